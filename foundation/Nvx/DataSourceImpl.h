@@ -1,0 +1,213 @@
+#pragma once
+
+#include <Nvx/IDataSource.h>
+
+#include <algorithm>
+#include <memory>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace NvxUtils {
+
+/// Runs work that has to wait until the most derived constructor has finished.
+class NVX_API PostConstructible {
+public:
+    PostConstructible() = default;
+    PostConstructible(const PostConstructible&) = delete;
+    PostConstructible& operator=(const PostConstructible&) = delete;
+    virtual ~PostConstructible() = default;
+
+    void CallOnPostConstruct(const Delegate<void()>& step) { steps_.push_back(step); }
+    /// Runs the scheduled steps in order, each once.
+    virtual void PostConstruct() {
+        for (const auto& step : std::exchange(steps_, {})) step();
+    }
+
+private:
+    std::vector<Delegate<void()>> steps_;
+};
+
+}  // namespace NvxUtils
+
+/// The reflection map, and the templates that fill it.
+template <class Interface>
+class NVX_API IReflectableImpl : public Interface {
+public:
+    template <class R>
+    using Getter = NvxUtils::Delegate<R()>;
+    template <class R>
+    using Setter = NvxUtils::Delegate<void(const R&)>;
+
+    ~IReflectableImpl() override {
+        for (const auto& handler : std::exchange(destroyHandlers_, {})) handler();
+    }
+
+    bool IsProperty(std::wstring_view name) const override { return GetDynamicType(name) != nullptr; }
+    bool IsWritableProperty(std::wstring_view name) const override {
+        const runtime_type_base* type = GetDynamicType(name);
+        return type && !type->IsConst();
+    }
+    NvxUtils::DelegateMemento GetDynamicDelegate(std::wstring_view name,
+                                                 const runtime_type_base& signature) const override {
+        const Entry* entry = Find(name);
+        return entry && entry->type->IsSameType(signature) ? entry->delegate : NvxUtils::DelegateMemento();
+    }
+    const runtime_type_base* GetDynamicType(std::wstring_view name) const override {
+        const runtime_type_base* type = _GetType(name);
+        return type && !type->IsFunction() ? type : nullptr;
+    }
+    void AddDestroyHandler(const IReflectable::DestroyHandler& handler) override {
+        destroyHandlers_.push_back(handler);
+    }
+    void RemoveDestroyHandler(const IReflectable::DestroyHandler& handler) override {
+        std::erase(destroyHandlers_, handler);
+    }
+    void IterateEntries(const IReflectable::EntryVisitor& visit) const override {
+        const runtime_type_base& command = runtime_type<void (*)()>::Get();
+        for (const Entry& entry : entries_) {
+            if (!entry.type->IsFunction() || entry.type->IsSameType(command)) visit(entry.name, *entry.type);
+        }
+    }
+
+    /// Registers "get_" + name, "put_" + name unless the setter is empty, and the property itself.
+    template <class R>
+    void AddDelegateProperty(const NvxStringT& name, const Getter<R>& getter, const Setter<R>& setter) {
+        _AddDelegate(L"get_" + name, getter.GetMemento(), runtime_type<R (*)()>::Get());
+        if (setter) {
+            _AddDelegate(L"put_" + name, setter.GetMemento(), runtime_type<void (*)(const R&)>::Get());
+            _AddType(name, runtime_type<R>::Get());
+        } else {
+            _AddType(name, runtime_type<const R>::Get());
+        }
+    }
+
+    /// The property has the type that `getter` answers. A null `setter` makes it read-only.
+    template <class T, class Get, class R = std::invoke_result_t<Get, T*>>
+    void AddProperty(T* source, const NvxStringT& name, Get getter,
+                     std::type_identity_t<void (T::*)(const R&)> setter) {
+        AddDelegateProperty<R>(name, {source, getter}, {source, setter});
+    }
+
+    template <class T, class Get>
+    void AddReadOnlyProperty(T* source, const NvxStringT& name, Get getter) {
+        AddProperty(source, name, getter, nullptr);
+    }
+
+    template <class T, class Method>
+    void AddCommand(T* source, const NvxStringT& name, Method command) {
+        _AddDelegate(name, NvxUtils::Delegate<void()>(source, command).GetMemento(), runtime_type<void (*)()>::Get());
+    }
+
+protected:
+    void _AddDelegate(NvxStringT name, NvxUtils::DelegateMemento delegate, const runtime_type_base& type) override {
+        entries_.push_back({std::move(name), delegate, &type});
+    }
+    void _AddType(NvxStringT name, const runtime_type_base& type) override {
+        entries_.push_back({std::move(name), {}, &type});
+    }
+    NvxUtils::DelegateMemento _GetDelegate(std::wstring_view name) const override {
+        const Entry* entry = Find(name);
+        return entry ? entry->delegate : NvxUtils::DelegateMemento();
+    }
+    const runtime_type_base* _GetType(std::wstring_view name) const override {
+        const Entry* entry = Find(name);
+        return entry ? entry->type : nullptr;
+    }
+
+private:
+    struct Entry {
+        NvxStringT name;
+        NvxUtils::DelegateMemento delegate;
+        const runtime_type_base* type;
+    };
+
+    // Names are indexed at the first look-up after their registration. Of two equal names the later one holds.
+    const Entry* Find(std::wstring_view name) const {
+        for (; indexed_ < entries_.size(); ++indexed_) index_[entries_[indexed_].name] = indexed_;
+        const auto found = index_.find(name);
+        return found == index_.end() ? nullptr : &entries_[found->second];
+    }
+
+    std::vector<Entry> entries_;
+    mutable std::unordered_map<std::wstring_view, std::size_t> index_;
+    mutable std::size_t indexed_ = 0;
+    std::vector<IReflectable::DestroyHandler> destroyHandlers_;
+};
+
+/// The listener list. Listeners may come and go during a notification; one that has gone is not called.
+template <class Base>
+class NVX_API IBroadcasterImpl : public Base {
+public:
+    void Register(const PropertyListener& listener) override { RegisterP(listener, {}); }
+    void UnRegister(const PropertyListener& listener) override { UnRegisterP(listener, {}); }
+    void RegisterP(const PropertyListener& listener, const NvxStringT& property) override {
+        if (!IsSubscribed({listener, property})) subscriptions_.push_back({listener, property});
+    }
+    void UnRegisterP(const PropertyListener& listener, const NvxStringT& property) override {
+        std::erase(subscriptions_, Subscription{listener, property});
+    }
+    void UpdateListeners(const NvxStringT& names) override {
+        std::vector<Subscription> concerned;
+        for (const Subscription& each : subscriptions_) {
+            if (each.property.IsEmpty() || NotificationCovers(names, each.property)) concerned.push_back(each);
+        }
+        for (const Subscription& each : concerned) {
+            if (IsSubscribed(each)) each.listener(names);
+        }
+    }
+    bool AreListenersAvailable() const override { return !subscriptions_.empty(); }
+    bool IsNothingRegistered() const override { return subscriptions_.empty(); }
+    std::vector<NvxStringT> GetRegisteredProperties() const override {
+        std::vector<NvxStringT> properties;
+        for (const Subscription& each : subscriptions_) {
+            if (!each.property.IsEmpty()) properties.push_back(each.property);
+        }
+        return properties;
+    }
+
+private:
+    struct Subscription {
+        PropertyListener listener;
+        NvxStringT property;
+
+        bool operator==(const Subscription&) const = default;
+    };
+
+    bool IsSubscribed(const Subscription& subscription) const {
+        return std::find(subscriptions_.begin(), subscriptions_.end(), subscription) != subscriptions_.end();
+    }
+
+    std::vector<Subscription> subscriptions_;
+};
+
+class NVX_API IDataSourceImpl : public IBroadcasterImpl<IReflectableImpl<IDataSource>> {
+public:
+    bool FindInterfaceByIID(const GUID&, void** out) override {
+        if (out) *out = nullptr;
+        return false;
+    }
+    void Destroy() override { delete this; }
+    IDataSourceBase* GetDataSourceBase() override { return GetDataSourceBaseImpl(); }
+    IDataSourceBase* GetDataSourceBaseImpl() override { return dynamic_cast<IDataSourceBase*>(this); }
+};
+
+/// The virtual base of every data source. A copy takes the provider only: delegates and listeners belong to the
+/// object they were bound to.
+class NVX_API DataSourceImpl : public NvxUtils::PostConstructible, public IDataSourceImpl {
+public:
+    DataSourceImpl() = default;
+    DataSourceImpl(const DataSourceImpl& other) : PostConstructible(), IDataSourceImpl(), provider_(other.provider_) {}
+    DataSourceImpl& operator=(const DataSourceImpl& other) {
+        if (this != &other) provider_ = other.provider_;
+        return *this;
+    }
+
+    void SetDataSourceProvider(IDataSourceProvider* provider) { provider_ = provider; }
+    IDataSourceProvider* GetDataSourceProvider() const { return provider_; }
+    IDataContext* GetDataContext() const override { return provider_ ? provider_->GetDataContext() : nullptr; }
+
+private:
+    IDataSourceProvider* provider_ = nullptr;
+};
