@@ -1,0 +1,95 @@
+#include "core/Profile.h"
+
+#include <NvxHost/core/Text.h>
+
+#define SI_NO_CONVERSION
+#include <SimpleIni.h>
+#include <fmt/core.h>
+
+#include <charconv>
+
+#include "core/Files.h"
+
+namespace NvxHost {
+namespace {
+
+std::string Escape(std::wstring_view text) {
+    constexpr std::string_view kSyntax = "%[]=;#\"<";
+    const std::string bytes = NvxUtils::String::ToUtf8(text);
+    std::string escaped;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        const bool trimmed = byte == ' ' && (i == 0 || i + 1 == bytes.size());
+        if (byte < ' ' || trimmed || kSyntax.find(bytes[i]) != std::string_view::npos) {
+            escaped += fmt::format("%{:02X}", byte);
+        } else {
+            escaped += bytes[i];
+        }
+    }
+    return escaped;
+}
+
+NvxStringT Unescape(std::string_view escaped) {
+    std::string bytes;
+    for (std::size_t i = 0; i < escaped.size(); ++i) {
+        const char* digits = escaped.data() + i + 1;
+        unsigned char byte = 0;
+        if (escaped[i] == '%' && i + 2 < escaped.size() &&
+            std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
+            bytes += static_cast<char>(byte);
+            i += 2;
+        } else {
+            bytes += escaped[i];
+        }
+    }
+    return NvxUtils::String::FromUtf8(bytes);
+}
+
+// The parser would stop at a zero byte, and would give the keys under a broken heading to the section before it.
+std::string Mend(std::string bytes) {
+    std::replace(bytes.begin(), bytes.end(), '\0', '?');
+    std::string mended;
+    for (std::string_view rest = bytes; !rest.empty();) {
+        const std::string_view line = rest.substr(0, rest.find('\n'));
+        const bool broken = (line.find('[') == std::string_view::npos) != (line.find(']') == std::string_view::npos);
+        mended.append(broken && line.find('=') == std::string_view::npos ? "[%damaged]" : line).push_back('\n');
+        rest.remove_prefix(std::min(line.size() + 1, rest.size()));
+    }
+    return mended;
+}
+
+}  // namespace
+
+struct Profile::Content : CSimpleIniCaseA {};
+
+Profile::Profile(std::filesystem::path path) : path_(std::move(path)), content_(std::make_unique<Content>()) {
+    if (auto bytes = ReadWholeFile(path_)) content_->LoadData(Mend(std::move(*bytes)));
+}
+
+Profile::Profile(Profile&&) noexcept = default;
+Profile& Profile::operator=(Profile&&) noexcept = default;
+Profile::~Profile() = default;
+
+bool Profile::IsEmpty() const { return content_->IsEmpty(); }
+
+std::optional<NvxStringT> Profile::Read(std::wstring_view section, std::wstring_view key) const {
+    const char* value = content_->GetValue(Escape(section).c_str(), Escape(key).c_str());
+    return value ? std::optional(Unescape(value)) : std::nullopt;
+}
+
+void Profile::Set(std::wstring_view section, std::wstring_view key, std::wstring_view value) {
+    content_->SetValue(Escape(section).c_str(), Escape(key).c_str(), Escape(value).c_str(), nullptr, true);
+}
+
+void Profile::Erase(std::wstring_view section, std::wstring_view key) {
+    content_->Delete(Escape(section).c_str(), Escape(key).c_str());
+}
+
+void Profile::EraseSection(std::wstring_view section) { content_->Delete(Escape(section).c_str(), nullptr); }
+
+bool Profile::Save() const {
+    std::string bytes;
+    return path_.empty() || (content_->Save(bytes) >= 0 && ReplaceWholeFile(path_, bytes));
+}
+
+}  // namespace NvxHost

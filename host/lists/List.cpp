@@ -1,0 +1,36 @@
+#include <NvxHost/lists/List.h>
+
+namespace {
+
+template <class Test>
+std::size_t IndexOf(const WCmnUI_List& list, Test matches) {
+    return std::find_if(list.begin(), list.end(), matches) - list.begin();
+}
+
+}  // namespace
+
+void WCmnUI_List::RemoveAt(std::size_t index) {
+    if (index < items_.size()) items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+const WCmnUI_ListItem& WCmnUI_List::GetAtIndex(std::size_t index) const {
+    static const WCmnUI_ListItem none;
+    return index < items_.size() ? items_[index] : none;
+}
+
+int WCmnUI_List::Find(std::wstring_view text) const {
+    const std::size_t index = IndexOf(*this, [&](const auto& item) { return item.GetString() == text; });
+    return index < items_.size() ? static_cast<int>(index) : -1;
+}
+
+const WCmnUI_ListItem& WCmnUI_List::FindByItemData(std::uint64_t itemData) const {
+    return GetAtIndex(IndexOf(*this, [&](const auto& item) { return item.GetItemData() == itemData; }));
+}
+
+const WCmnUI_ListItem& WCmnUI_List::FindByChunkData(const WCmnUI_ChunkData& chunk) const {
+    return GetAtIndex(IndexOf(*this, [&](const auto& item) { return item.GetData() == chunk; }));
+}
+
+const WCmnUI_ListItem& WCmnUI_List::FindByDataString(std::wstring_view dataString) const {
+    return GetAtIndex(IndexOf(*this, [&](const auto& item) { return item.GetDataString() == dataString; }));
+}
