@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+
+// Each stop of the tour uses one side of the library in a newly started host, says what it did, and writes its
+// results into `output`.
+
+namespace Tour {
+
+void ListDataSources(const std::filesystem::path& output);
+
+}  // namespace Tour

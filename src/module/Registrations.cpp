@@ -1,0 +1,19 @@
+#include <NvxFOMUI/Functions.h>
+
+#include "Preferences.h"
+
+// What the library makes known to the host as it loads, in this order. Unloading undoes it in reverse.
+
+namespace fomui {
+namespace {
+
+struct ModuleAttachment {
+    ModuleAttachment() { DllMain(GetModuleFromAddress(this), DLL_PROCESS_ATTACH, nullptr); }
+    ~ModuleAttachment() { DllMain(GetModuleFromAddress(this), DLL_PROCESS_DETACH, nullptr); }
+};
+
+[[maybe_unused]] const FillToolPreferences& preferences = FillToolPreferences::Get();
+const ModuleAttachment attachment;
+
+}  // namespace
+}  // namespace fomui

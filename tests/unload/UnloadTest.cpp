@@ -1,0 +1,82 @@
+#include <NvxFOMUI/Functions.h>
+#include <NvxHarness/Application.h>
+#include <NvxHost/binding/DataContext.h>
+#include <NvxHost/preferences/AppPrefManager.h>
+#include <Sample/TemporaryFolder.h>
+
+#include <dlfcn.h>
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class LoadedLibrary {
+public:
+    LoadedLibrary() : handle_(dlopen(LIBRARY_PATH, RTLD_NOW)) {
+        if (!handle_) throw std::runtime_error(dlerror());
+        Find<decltype(NVXFOMUIInitModule)>("NVXFOMUIInitModule")();
+        Find<decltype(FOMUIInitialize)>("FOMUIInitialize")(AfxGetInstanceHandle(), nullptr, nullptr);
+    }
+    ~LoadedLibrary() {
+        Find<decltype(FOMUIShutdown)>("FOMUIShutdown")();
+        dlclose(handle_);
+    }
+
+private:
+    template <class Function>
+    Function* Find(const char* name) const {
+        return reinterpret_cast<Function*>(dlsym(handle_, name));
+    }
+
+    void* handle_;
+};
+
+std::vector<std::wstring> PreferenceKeys() {
+    std::vector<std::wstring> keys;
+    for (const auto* object : CAppPrefManager::GetInstance().GetObjects())
+        keys.emplace_back(object->GetKey().GetView());
+    return keys;
+}
+
+IAppPrefObject& LockScale() { return *CAppPrefManager::GetInstance().GetObjects().at(0); }
+
+class Unloading : public testing::Test {
+protected:
+    Sample::TemporaryFolder settings;
+    NvxHarness::Application application{settings.Path()};
+};
+
+TEST_F(Unloading, UndoesTheRegistrations) {
+    {
+        const LoadedLibrary library;
+        EXPECT_THAT(PreferenceKeys(),
+                    ElementsAre(L"FillTool/lockScale", L"FillTool/LastFountainFillCategorySelected",
+                                L"FillTool/LastVectorFillCategorySelected", L"FillTool/LastBitmapFillCategorySelected",
+                                L"FillTool/LastFillCategorySelected"));
+        EXPECT_EQ(CDynLinkLibrary::GetChain().size(), 1U);
+    }
+    EXPECT_EQ(dlopen(LIBRARY_PATH, RTLD_NOW | RTLD_NOLOAD), nullptr);
+    EXPECT_THAT(PreferenceKeys(), IsEmpty());
+    EXPECT_THAT(IDataSourceRegistrar::GetInstance().GetFactories(), IsEmpty());
+    EXPECT_THAT(CDynLinkLibrary::GetChain(), IsEmpty());
+}
+
+TEST_F(Unloading, WritesBackOnlyTheChangedPreference) {
+    {
+        const LoadedLibrary library;
+        EXPECT_TRUE(NvxUtils::Delegate<bool()>(LockScale().GetGetter())());
+        NvxUtils::Delegate<void(const bool&)>(LockScale().GetSetter())(false);
+    }
+    const std::string file = (std::ostringstream() << std::ifstream(settings.Path() / "preferences.ini").rdbuf()).str();
+    EXPECT_EQ(file, "[FillTool]\nlockScale = 0\n");
+
+    const LoadedLibrary again;
+    EXPECT_FALSE(NvxUtils::Delegate<bool()>(LockScale().GetGetter())());
+}
+
+}  // namespace
