@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <map>
 
 #include "core/Files.h"
 
@@ -60,7 +61,20 @@ std::string Mend(std::string bytes) {
 
 }  // namespace
 
-struct Profile::Content : CSimpleIniCaseA {};
+struct Profile::Content : CSimpleIniCaseA {
+    std::map<unsigned, std::string> NumberedKeys(const std::string& section) const {
+        TNamesDepend names;
+        GetAllKeys(section.c_str(), names);
+        std::map<unsigned, std::string> keys;
+        for (const Entry& name : names) {
+            const std::string_view key = name.pItem;
+            unsigned number = 0;
+            const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), number);
+            if (error == std::errc() && end == key.data() + key.size()) keys.emplace(number, key);
+        }
+        return keys;
+    }
+};
 
 Profile::Profile(std::filesystem::path path) : path_(std::move(path)), content_(std::make_unique<Content>()) {
     if (auto bytes = ReadWholeFile(path_)) content_->LoadData(Mend(std::move(*bytes)));
@@ -77,8 +91,22 @@ std::optional<NvxStringT> Profile::Read(std::wstring_view section, std::wstring_
     return value ? std::optional(Unescape(value)) : std::nullopt;
 }
 
+std::vector<NvxStringT> Profile::ReadList(std::wstring_view section) const {
+    const std::string name = Escape(section);
+    std::vector<NvxStringT> values;
+    for (const auto& [number, key] : content_->NumberedKeys(name)) {
+        values.push_back(Unescape(content_->GetValue(name.c_str(), key.c_str(), "")));
+    }
+    return values;
+}
+
 void Profile::Set(std::wstring_view section, std::wstring_view key, std::wstring_view value) {
     content_->SetValue(Escape(section).c_str(), Escape(key).c_str(), Escape(value).c_str(), nullptr, true);
+}
+
+void Profile::SetList(std::wstring_view section, const std::vector<NvxStringT>& values) {
+    for (const auto& [number, key] : content_->NumberedKeys(Escape(section))) Erase(section, Unescape(key));
+    for (std::size_t i = 0; i < values.size(); ++i) Set(section, std::to_wstring(i), values[i]);
 }
 
 void Profile::Erase(std::wstring_view section, std::wstring_view key) {

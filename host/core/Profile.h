@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace NvxHost {
 
@@ -20,9 +21,13 @@ public:
 
     bool IsEmpty() const;
     std::optional<NvxStringT> Read(std::wstring_view section, std::wstring_view key) const;
+    /// The values whose keys are numbers, in the order of those.
+    std::vector<NvxStringT> ReadList(std::wstring_view section) const;
 
     /// These change the copy in memory; Save puts it on disk.
     void Set(std::wstring_view section, std::wstring_view key, std::wstring_view value);
+    /// Replaces the numbered values by these, numbered from 0.
+    void SetList(std::wstring_view section, const std::vector<NvxStringT>& values);
     void Erase(std::wstring_view section, std::wstring_view key);
     void EraseSection(std::wstring_view section);
     bool Save() const;

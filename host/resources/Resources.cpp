@@ -105,6 +105,16 @@ const std::unordered_map<std::wstring_view, NvxStringT> kTexts = {
     {L"95589295-73e6-40a8-a410-f6643bad0701", L"Settings"},
 };
 
+// The names under which the built-in textures are stored. A translation's identifier follows from its place.
+constexpr unsigned kFirstTranslationId = 10000;
+constexpr std::pair<std::wstring_view, std::wstring_view> kNames[] = {
+    {L"NuvexDefaultID_10000", L"Styles"}, {L"library.samples", L"Samples"},  {L"style.clouds", L"Two-colour clouds"},
+    {L"style.marble", L"Veined stone"},   {L"style.rings", L"Growth rings"}, {L"style.weave", L"Plain weave"},
+    {L"texture.clouds", L"Clouds"},       {L"texture.marble", L"Marble"},    {L"texture.rings", L"Wood"},
+    {L"texture.weave", L"Cloth"},         {L"texture.embers", L"Embers"},    {L"texture.jade", L"Jade"},
+    {L"texture.picnic", L"Picnic"},
+};
+
 }  // namespace
 
 namespace Framework::Resources {
@@ -117,3 +127,18 @@ NvxStringT GetString(std::wstring_view guid) {
 NvxStringT GetCaption(std::wstring_view guid) { return GetString(guid); }
 
 }  // namespace Framework::Resources
+
+IGLB_UILanguage& IGLB_UILanguage::GetInst() {
+    static IGLB_UILanguage language;
+    return language;
+}
+
+unsigned IGLB_UILanguage::TranslateName(std::wstring_view name, NvxStringT* text) const {
+    text->Empty();
+    for (unsigned i = 0; i < std::size(kNames); ++i) {
+        if (kNames[i].first != name) continue;
+        *text = NvxStringT(kNames[i].second);
+        return kFirstTranslationId + i;
+    }
+    return 0;
+}
