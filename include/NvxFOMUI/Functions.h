@@ -2,6 +2,8 @@
 
 #include <Nvx/Export.h>
 #include <Nvx/Handles.h>
+#include <NvxHost/drawing/DeviceContext.h>
+#include <NvxHost/model/FillRecords.h>
 #include <NvxHost/window/Module.h>
 
 // The flat interface. All of it runs on the host's user-interface thread.
@@ -67,5 +69,16 @@ NVX_API void QLMDLGSetAppFilterSectionName(const wchar_t* name);
 
 NVX_API int QLMDLGGetArrowChangeVersion();
 NVX_API void QLMDLGSetArrowChangeVersion(int version);
+
+// Textures
+
+/// Renders one tile of a texture at `width` x `height` pixels and stretches it over `rect`. The description is
+/// validated in place; with an empty library name it also gets the style of its texture. Answers 0, and draws nothing,
+/// when the texture cannot be rendered.
+NVX_API int TXRSVR_PaintThumbnail(const Framework::OQICDC& dc, HBX_TXRINFO* info, const CRect& rect, unsigned width,
+                                  unsigned height);
+/// The same for a texture of a library. An index outside the library draws nothing.
+NVX_API void TXRSVR_IndexedPaintThumbnail(const Framework::OQICDC& dc, const wchar_t* library, unsigned index,
+                                          const tagRECT* rect, unsigned width, unsigned height);
 
 }  // extern "C"
