@@ -15,6 +15,7 @@ int main(int argc, char** argv) try {
 
     constexpr void (*kStops[])(const std::filesystem::path&) = {
         Tour::ListDataSources,
+        Tour::PreviewFills,
     };
     for (const auto stop : kStops) {
         const Sample::TemporaryFolder settings;

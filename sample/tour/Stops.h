@@ -8,5 +8,6 @@
 namespace Tour {
 
 void ListDataSources(const std::filesystem::path& output);
+void PreviewFills(const std::filesystem::path& output);
 
 }  // namespace Tour
