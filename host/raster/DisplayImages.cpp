@@ -1,5 +1,7 @@
 #include <NvxHost/raster/DisplayImages.h>
 
+#include <NvxHost/drawing/SkiaUtility.h>
+
 #include "raster/Port.h"
 
 namespace NvxGfxView {
@@ -7,8 +9,9 @@ namespace {
 
 constexpr std::int64_t kBasePerMillimetre = 10000;
 
+// These images are in the colours of the display already.
 void Show(const _RIMAGE* image, const OQICDC& dc, const CRect& rect) {
-    if (image) RIPDisplay({}, dc, *image, rect);
+    if (image && dc) NvxHost::DrawImage(*dc->getSkCanvas(), *image, SkiaUtility::CRectToSkRect(rect).makeSorted());
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 namespace NvxHost {
 namespace {
 
-// From this many bands on, a fountain looks smooth; a curved ramp is drawn as this many straight pieces.
+// From this many bands on, a fountain looks smooth.
 constexpr int kSmoothSteps = 256;
+// A curved ramp is drawn as this many straight pieces, so that every stop falls on the end of one.
+constexpr int kRampPieces = 200;
 constexpr int kWidestPadding = 49;
 constexpr double kSteepestSkew = 89;
 constexpr double kSmallestScale = 1e-3;
@@ -55,8 +57,8 @@ Ramp RampOf(const HBX_FOUNTAINFILL& fountain) {
             ramp.Add(array.Sample(middle), padded(middle));
         }
     } else {
-        for (int i = 0; i <= kSmoothSteps; ++i) {
-            ramp.colors.push_back(array.Sample((1.0 * i / kSmoothSteps - padding) / (1 - 2 * padding)));
+        for (int i = 0; i <= kRampPieces; ++i) {
+            ramp.colors.push_back(array.Sample((1.0 * i / kRampPieces - padding) / (1 - 2 * padding)));
         }
     }
     return ramp;

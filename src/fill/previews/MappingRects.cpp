@@ -24,7 +24,7 @@ RECT MappingShapedLike(std::int32_t side, const RECT& target) {
     const RECT square = CentredRect(side, side);
     if (target.Width() == 0 || target.Height() == 0) return square;
 
-    const double length = std::abs(square.Width());
+    const double length = std::abs(static_cast<double>(square.Width()));
     const double ratio = std::abs(static_cast<double>(target.Width()) / target.Height());
     const double cutX = ratio < 1 ? std::abs(ratio * length - length) / 2 : 0;
     const double cutY = ratio > 1 ? std::abs(length / ratio - length) / 2 : 0;
