@@ -5,6 +5,7 @@
 #include <NvxHost/model/Patterns.h>
 #include <NvxHost/model/PostScript.h>
 #include <NvxHost/model/TempFiles.h>
+#include <NvxHost/resources/Resources.h>
 #include <NvxHost/textures/TextureService.h>
 
 #include "Sheet.h"
@@ -134,7 +135,9 @@ void ShowProceduralFills(Sheet& sheet) {
     sheet.Heading(L"Textures, hatches and PostScript fills");
     HBX_FILL texture{.type = HbxFillType::Texture};
     for (int i = 0; TXRSVR_IndexedTxrGet(&texture.texture.info, &texture.texture.vector.tiling, i); ++i) {
-        Show(sheet, NvxUtl::FieldText(texture.texture.info.texture), TexturePreviewFromFillIndex(i, {}));
+        NvxStringT label;
+        IGLB_UILanguage::GetInst().TranslateName(NvxUtl::FieldText(texture.texture.info.texture), &label);
+        Show(sheet, label, TexturePreviewFromFillIndex(i, {}));
     }
     ShowTiled(sheet, L"Tiled texture", texture);
 
