@@ -26,19 +26,19 @@ struct VectorArt {
     std::vector<Shape> shapes;
 };
 
-unsigned InternArt(VectorArt art);
+NVX_API unsigned InternArt(VectorArt art);
 /// Null when the entry holds anything else.
-std::shared_ptr<const VectorArt> FindArt(unsigned id);
+NVX_API std::shared_ptr<const VectorArt> FindArt(unsigned id);
 /// Empty when the entry holds anything else.
-std::string ArtToBytes(unsigned id);
-unsigned ArtFromBytes(std::string_view bytes);
+NVX_API std::string ArtToBytes(unsigned id);
+NVX_API unsigned ArtFromBytes(std::string_view bytes);
 
-unsigned InternBitmap(const _RIMAGE& image);
+NVX_API unsigned InternBitmap(const _RIMAGE& image);
 /// Null when the entry holds anything else.
-UDIIMG* FindBitmap(unsigned id);
+NVX_API UDIIMG* FindBitmap(unsigned id);
 /// A PNG file, or the file that the picture was read from. Empty when the entry holds anything else.
-std::string BitmapToBytes(unsigned id);
+NVX_API std::string BitmapToBytes(unsigned id);
 /// Reads a PNG or JPEG file.
-unsigned BitmapFromBytes(std::string_view bytes);
+NVX_API unsigned BitmapFromBytes(std::string_view bytes);
 
 }  // namespace NvxHost
