@@ -8,8 +8,9 @@ namespace {
 
 using QlmRip::ImageType;
 
-// A tile that appears larger is drawn at this size and stretched.
+// A tile that appears larger than this, or than so many times the whole image, is drawn smaller and stretched.
 constexpr int kLargestTile = 2048;
+constexpr int kMostImagesPerTile = 4;
 
 QlmRip::Image ColorCells(const HBX_MONOBMPFILL& pattern) {
     const NvxUtl::LockedBlock<MonoBitmapHeader> header(pattern.bitmap);
@@ -114,8 +115,10 @@ bool PaintTiles(const Port& port, const HBX_FILL& fill, const Placement& placeme
                  -ToScalar(tiling.height) * (relative ? bounds.height() / 100 : 1));
     canvas.translate(ToScalar(tiling.xOffset) / 100, ToScalar(tiling.yOffset) / 100);
 
+    const int largest =
+        std::min(kLargestTile, kMostImagesPerTile * std::max(RIPGetWidth(port.image), RIPGetHeight(port.image)));
     const auto pixelsAlong = [&](float x, float y) {
-        return std::clamp(NvxMath::Round(canvas.getTotalMatrix().mapVector(x, y).length()), 1, kLargestTile);
+        return std::clamp(NvxMath::Round(canvas.getTotalMatrix().mapVector(x, y).length()), 1, largest);
     };
     const QlmRip::Image tile = DrawTile(port, fill, {pixelsAlong(1, 0), pixelsAlong(0, 1)});
     if (!tile) return false;
