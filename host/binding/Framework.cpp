@@ -13,15 +13,19 @@ class DialogService final : public IUserInterfaceMgr {
 public:
     void RunDialog(WCmnUI_Guid& result, const WCmnUI_Guid& id, IDataContext* context) override {
         result = {};
-        // A copy, because the person may install the next handler from inside this one.
+        // Copies, because the person may install the next handler from inside this one.
         const auto handler = handlers[id];
-        if (!handler || !context) return;
+        const auto frame = frames[id];
+        if (!context) return;
 
         Dialog dialog{id, *context, std::nullopt};
         const auto close = [this](Dialog*) { open_.pop_back(); };
         open_.push_back(&dialog);
         const std::unique_ptr<Dialog, decltype(close)> closer(&dialog, close);
-        handler(dialog);
+        const auto show = [&] {
+            if (handler) handler(dialog);
+        };
+        frame ? frame(dialog, show) : show();
         if (dialog.resultCode.value_or(kCancel) != kCancel) result = id;
     }
 
@@ -35,6 +39,7 @@ public:
     }
 
     std::map<WCmnUI_Guid, std::function<void(Dialog&)>> handlers;
+    std::map<WCmnUI_Guid, std::function<void(Dialog&, const std::function<void()>&)>> frames;
     std::function<void(const WCmnUI_Guid&)> onPopupClosed;
 
 private:
@@ -66,6 +71,10 @@ NvxComponent::IAppInterface* NvxComponent::GetAppInterface() { return &NvxHost::
 
 void NvxHarness::OnDialog(const WCmnUI_Guid& id, std::function<void(Dialog&)> handler) {
     NvxHost::Service<DialogService>().handlers[id] = std::move(handler);
+}
+
+void NvxHarness::FrameDialog(const WCmnUI_Guid& id, std::function<void(Dialog&, const std::function<void()>&)> frame) {
+    NvxHost::Service<DialogService>().frames[id] = std::move(frame);
 }
 
 void NvxHarness::OnPopupClosed(std::function<void(const WCmnUI_Guid&)> handler) {

@@ -23,6 +23,10 @@ struct Dialog {
 /// like pressing its close box.
 NVX_API void OnDialog(const WCmnUI_Guid& id, std::function<void(Dialog&)> handler);
 
+/// Gives a dialog behaviour of its own, as its layout would: `frame` runs whenever the dialog opens, with or without
+/// a handler, and calls `show` to let the person work it.
+NVX_API void FrameDialog(const WCmnUI_Guid& id, std::function<void(Dialog&, const std::function<void()>& show)> frame);
+
 NVX_API void OnPopupClosed(std::function<void(const WCmnUI_Guid&)> handler);
 
 struct Message {
