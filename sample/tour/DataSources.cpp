@@ -1,4 +1,5 @@
 #include <Sample/BindingReference.h>
+#include <Sample/FillDocker.h>
 #include <Sample/RunningHost.h>
 
 #include <fstream>
@@ -13,6 +14,8 @@ void Tour::ListDataSources(const std::filesystem::path& output) {
     for (const IDataSourceFactory* factory : IDataSourceRegistrar::GetInstance().GetFactories()) {
         sources.push_back(context.CreateDataSource(factory->GetKey()));
     }
+    const Sample::FillDocker docker;
+    sources.push_back(&docker.editor);
 
     std::ofstream file;
     file.exceptions(std::ios::failbit | std::ios::badbit);

@@ -1,5 +1,7 @@
+#include <NvxFOMUI/FillLists.h>
 #include <NvxFOMUI/Functions.h>
 
+#include "DataSourceFactory.h"
 #include "Preferences.h"
 
 // What the library makes known to the host as it loads, in this order. Unloading undoes it in reverse.
@@ -12,6 +14,7 @@ struct ModuleAttachment {
     ~ModuleAttachment() { DllMain(GetModuleFromAddress(this), DLL_PROCESS_DETACH, nullptr); }
 };
 
+DataSourceFactory<FillListsDatasource> fillLists(L"frame,fillStyle");
 [[maybe_unused]] const FillToolPreferences& preferences = FillToolPreferences::Get();
 const ModuleAttachment attachment;
 

@@ -59,6 +59,7 @@ TEST_F(Unloading, UndoesTheRegistrations) {
                                 L"FillTool/LastVectorFillCategorySelected", L"FillTool/LastBitmapFillCategorySelected",
                                 L"FillTool/LastFillCategorySelected"));
         EXPECT_EQ(CDynLinkLibrary::GetChain().size(), 1U);
+        EXPECT_NE(IDataSourceRegistrar::GetInstance().FindFactory(L"frame,fillStyle"), nullptr);
     }
     EXPECT_EQ(dlopen(LIBRARY_PATH, RTLD_NOW | RTLD_NOLOAD), nullptr);
     EXPECT_THAT(PreferenceKeys(), IsEmpty());

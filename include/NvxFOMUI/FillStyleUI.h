@@ -1,0 +1,473 @@
+#pragma once
+
+#include <Nvx/DataSource.h>
+#include <NvxHost/binding/DataContext.h>
+#include <NvxHost/colour/ColorPicker.h>
+#include <NvxHost/events/AppEvents.h>
+#include <NvxHost/lists/List.h>
+#include <NvxHost/model/FillStyle.h>
+#include <NvxHost/xml/Xml.h>
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <set>
+#include <type_traits>
+#include <vector>
+
+class FillListsDatasource;
+
+/// What an editor's fill belongs to. It chooses the texts for no fill.
+enum class FillStyleOperatesOn : std::int32_t {
+    Nothing = 0,
+    Fill = 1,
+    TextBackground = 2,
+    TableCell = 3,
+    Transparency = 4,
+    Frame = 5,
+};
+
+/// The fill editor: the data source that the fill docker, the fill dialog, the property bars and the heads-up display
+/// bind to. A host derives from it, sets the provider, calls PostConstruct and adds the object to a data context as
+/// "FillStyleDS", beside a FillListsDatasource.
+///
+/// Getters read a working copy of the selection's fill style. Setters hand their change to ApplyProperty or
+/// ApplyStyleProperties, and the host answers with OnSetTargetStyle, which it may call before they return. The
+/// property "Name" is backed by GetName and SetName unless a comment says otherwise; flags are int, 0 or 1. A style
+/// value of the wrong type throws std::bad_cast. All calls come on the user-interface thread.
+class NVX_API FOMUIFillStyleUI : public PartialDataSource<FOMUIFillStyleUI>, public AppEventListener {
+public:
+    /// What the provider answers for these, when it is not null, sets "IsTransparency" and "HideFillTypeControls".
+    static constexpr GUID kEditsTransparency{L"8455a8f6-2c80-17b9-47b9-931510a29be5"};
+    static constexpr GUID kHidesFillTypeControls{L"8d2fc85b-b0a7-8da5-457c-a3b93ba9b8a6"};
+
+    static constexpr WCmnUI_Guid kFillDialog{L"0f4727d6-0c3b-d18a-4d88-75b159f56199"};
+    static constexpr WCmnUI_Guid kTextureFillDialog{L"e1aa1a7f-433f-44ef-b33f-e64183e0fb6c"};
+
+    FOMUIFillStyleUI();
+    ~FOMUIFillStyleUI() override;
+
+    FOMUIFillStyleUI(const FOMUIFillStyleUI&) = delete;
+    FOMUIFillStyleUI& operator=(const FOMUIFillStyleUI&) = delete;
+
+    // What the host supplies or may override, in slot order
+
+    void InitEventMap() override;
+
+    /// Applies one property to the edited objects. The last two arguments are always null.
+    virtual void ApplyProperty(const Styles::PropertyKey& key, const NvxUtils::Any& value, void*, void*) = 0;
+    /// Applies the `changed` properties with the values that `style` has for them; `context` names those of its
+    /// properties that only say what kind of fill is meant. The style stays the caller's.
+    virtual void ApplyStyleProperties(const Styles::Paths& changed, Styles::Style* style,
+                                      const Styles::Paths& context) = 0;
+    /// Whether the edited objects differ in that property.
+    virtual bool IsPropertyAmbiguous(const Styles::PropertyKey& key) const = 0;
+    /// May be null.
+    virtual NvxFOM::FOMStyleSheet* GetFOMStyleSheet() const = 0;
+    virtual const ColorSystem::ColorContext& GetColorContext() const = 0;
+    /// The library calls none of the reserved slots.
+    virtual void ReservedHostSlot8() = 0;
+    /// The colour is invalid when there was no fill to take one from.
+    virtual void AddColorToDocPalette(const CLR_COLORSPEC& color) = 0;
+    /// Forwards to AddColorToDocPalette.
+    virtual void SetUniformFillColor_AddToDocPalette(const CLR_COLORSPEC& color);
+    virtual void ReservedHostSlot11() = 0;
+    /// Opens an undo group, and closes it keeping or dropping its changes.
+    virtual void StartGroupTransaction() = 0;
+    virtual void EndGroupTransaction(bool commit) = 0;
+    /// Lets the host adjust the item of "FillDropdown" that has just been made.
+    virtual void CustomizeFillDropdownItem(XmlItemRef& item) = 0;
+    /// While it is false OnApply does nothing.
+    virtual bool CanApplyStyle() const = 0;
+    /// The steps of a fountain whose style says 0.
+    virtual int GetDefaultFountainSteps() const = 0;
+    /// The creator to name in a saved fill file.
+    virtual NvxStringT GetFillFileCreator() const = 0;
+    /// The code of the unit that the user works in.
+    virtual int GetUnitBase() const = 0;
+    /// Without styles the subclass's property helpers are not notified.
+    virtual bool SupportsStyles() const { return true; }
+    virtual void UpdatePropertyBars() const {}
+    virtual void ReservedHostSlot21() = 0;
+    /// Transparency or Fill.
+    virtual FillStyleOperatesOn GetOperatingOn() const;
+    virtual NvxStringT GetFillDialogTitle();
+    virtual int GetNoFillVisible() { return 1; }
+    /// Backs "TransparencyTargetEnable".
+    virtual int GetTransparencyTargetSupported() { return 1; }
+    virtual int GetObjectTransparencyEnabled() { return 1; }
+    /// Gives the edited objects the default fill of that type, even when they have the type already.
+    virtual void SetHBXFillType(HbxFillType type);
+    /// Loads a fill file into `target`, or as the current fill when that is null. The library passes true.
+    virtual void LoadFillFile(const NvxStringT& path, bool withTiling, Styles::Style* target) = 0;
+    virtual void OpenFillDialog();
+    /// Switches to a texture as the dialog opens.
+    virtual void OpenTextureFillDialog();
+    /// An invalid colour takes the fill away, and a valid one makes no fill uniform.
+    virtual void SetUniformFillColor(CLR_COLORSPEC& color);
+
+    // The editor itself
+
+    /// Both run once, from PostConstruct.
+    void FillDataSourceMap();
+    void InitializeCustomData();
+
+    /// The working style.
+    Styles::Style& GetStyle() { return style_; }
+    const Styles::Style& GetFillStyle() const { return style_; }
+    /// Null when the host's style sheet is not one.
+    NvxClr::ColorStyleSheet* GetColorStyleSheet() const;
+
+    int GetIsTransparency() const { return isTransparency_; }
+    int GetHideFillTypeControls() const { return hideFillTypeControls_; }
+    NvxStringT GetNoFillString() const;
+    NvxStringT GetNoFillStringLong() const;
+
+    void OnColorDisplayChange();
+    void OnColorStyleChange(NvxStringT styleName);
+    /// Empties the lists of the heads-up display, whose images point at the document's style sheet.
+    void OnAppShuttingDown();
+
+    // Whether the edited objects differ in the value that the name begins with
+
+    int GetFillTypeAmbiguous() const;
+    int GetUniformFillColorSpecAmbiguous() const;
+    int GetFountainFillTypeAmbiguous() const;
+    int GetFountainFillXCenterOffsetAmbiguous() const;
+    int GetFountainFillYCenterOffsetAmbiguous() const;
+    int GetFountainFillXScaleAmbiguous() const;
+    int GetFountainFillYScaleAmbiguous() const;
+    int GetFountainFillNumStepsAmbiguous() const;
+    int GetFountainFillModeAmbiguous() const;
+    int GetFountainFillRateMethodAmbiguous() const;
+    int GetFountainFillAccelerationAmbiguous() const;
+    int GetFFSmoothBlendingAmbiguous() const;
+    int GetFFLockStepsAmbiguous() const;
+    int GetCurrentPostScriptFillItemAmbiguous() const;
+    int GetCurrentHatchLibAmbiguous() const;
+    int GetHatchFillItemAmbiguous() const;
+    int GetHatchColor1ItemAmbiguous() const;
+    int GetHatchColor2ItemAmbiguous() const;
+    int GetFullColorPatternFillItemAmbiguous() const;
+    int GetBitmapPatternFillItemAmbiguous() const;
+    int GetUseRadialBlendAmbiguous() const;
+    int GetUseLinearBlendAmbiguous() const;
+    int GetUseEdgeMatchAmbiguous() const;
+    int GetUseBrightnessAmbiguous() const;
+    int GetUseLightContrastAmbiguous() const;
+    int GetUseColorContrastAmbiguous() const;
+    int GetTwoColorPatternFillItemAmbiguous() const;
+    int GetTwoColorPatternColor1ItemAmbiguous() const;
+    int GetTwoColorPatternColor2ItemAmbiguous() const;
+    int GetCurrentTextureFillItemAmbiguous() const;
+    int GetCurrentTextureFillLibraryItemAmbiguous() const;
+    int GetFillTilingWidthAmbiguous() const;
+    int GetFillTilingHeightAmbiguous() const;
+    int GetFillTilingXOffsetAmbiguous() const;
+    int GetFillTilingYOffsetAmbiguous() const;
+    int GetFillTilingInterTileOffsetAmbiguous() const;
+    int GetFillTilingFlagsColumnOffsetAmbiguous() const;
+    int GetFillTilingRowOrColumnOffsetTypeAmbiguous() const;
+    int GetFillTilingFlagsNoSeamsAmbiguous() const;
+    int GetFillTilingFlagsScaleAmbiguous() const;
+    int GetFillTilingFlagsScaleToObjectAmbiguous() const;
+    int GetFillTilingFlagsMirrorHorizontalAmbiguous() const;
+    int GetFillTilingFlagsMirrorVerticalAmbiguous() const;
+    int GetFillAngleAmbiguous() const;
+    int GetFillSkewAmbiguous() const;
+    int GetOverprintFillAmbiguous() const;
+    int GetWindingAmbiguous() const;
+    int GetReverseGradientAmbiguous() const;
+
+    // Fill type
+
+    HbxFillType GetHBXFillType() const { return style_.Get(FillStyleProperty::Fill_Type); }
+    int GetIsNoFillOrUniform() const { return GetHBXFillType() < HbxFillType::Fountain; }
+    int GetIsParametricFill() const { return GetHBXFillType() == HbxFillType::Bitmap; }
+
+    /// An item of the catalogue's "FillCategoryItems"; empty without a catalogue. An unknown category is uniform.
+    WCmnUI_ListItem GetFillTypeCurSel() const;
+    void SetFillTypeCurSel(const WCmnUI_ListItem& item);
+
+    /// "NoFill", "Uniform", "Fountain", "PostScript", "TwoColor", "Bitmap", "FullColor", "Texture" or "Hatch".
+    NvxStringT GetFillTypeStr() const;
+    /// The same with "Pattern" for the three patterns.
+    NvxStringT GetFillTypeRadio() const;
+    /// The setter of both.
+    void SetFillTypeStr(const NvxStringT& word);
+    /// An unknown word is no fill. "Pattern" is full colour, unless all edited objects have one kind of pattern
+    /// already: then it is not `valid`, and `type` is left alone.
+    void GetFillTypeFromStr(const NvxStringT& word, HbxFillType& type, bool& valid) const;
+
+    /// The caption of the type as a fill, as a transparency, and as whichever this editor edits.
+    NvxStringT GetFillTypeUIString() const;
+    NvxStringT GetTransparencyTypeUIString() const;
+    NvxStringT GetTypeUIString() const;
+
+    /// The caption GUID of the two-colour, the texture or the PostScript fill; any other value is ignored.
+    NvxStringT GetActiveFillTypeGuid() const { return activeFillTypeGuid_; }
+    void SetActiveFillTypeGuid(const NvxStringT& guid);
+
+    /// Gives `style` the fill name that a new fill of that type starts with.
+    void RegisterFillName(HbxFillType type, int patternId, Styles::Style& style);
+
+    // The layouts that follow the fill type. The panels are copies, the caller's to change.
+
+    WXmlNode GetFillDropdown() const;
+    WXmlNode GetFillSpecificPanel() const;
+    WXmlNode GetFillSpecificDialogPanel() const;
+    WXmlNode GetTransparencySpecificDialogPanel() const;
+    WCmnUI_Guid GetFillSpecificPopup() const;
+
+    /// Does nothing for the arguments of the last call.
+    void SetFillSpecificItemsByFillType(HbxFillType type, bool mixed);
+    void SetFillSpecificDropDown(const WCmnUI_Guid& dropdown);
+    void SetFillSpecificPanel(const WCmnUI_Guid& panel);
+    void SetFillSpecificDialogPanel(const WCmnUI_Guid& panel);
+    /// Makes `panel`, which may be empty, the one panel of the document.
+    void SetPanel(WXmlDoc& document, NvxStringT notifyName, const WCmnUI_Guid& panel, const WCmnUI_Guid& container);
+
+    // Applying edits and taking the target style
+
+    /// Applies what `style` overrides, adding the working fill type to it when it has none; `withColors` counts the
+    /// colours as changed in any case. The style stays the caller's, and may be null.
+    void OnApply(Styles::Style* style, bool withColors);
+    /// The host calls this when the edited objects or their fill have changed. Only `style` is read; it is null when
+    /// nothing is edited.
+    void OnSetTargetStyle(const std::vector<Styles::Style*>& targets, Styles::Style* style, bool,
+                          const Styles::Path& path, const std::set<Styles::Path>& changedPaths);
+    /// Notifies the properties with which a subclass shows where a value comes from.
+    void SyncPropertyHelpersFromTarget();
+
+    // Dialogs
+
+    /// Runs a dialog inside an undo group, after switching to the type of `typeWord` if asked to. However the dialog
+    /// is closed, its layout must end the group through "FillDialogOk" or "FillDialogCancel".
+    void OpenDialog(const WCmnUI_Guid& dialog, const NvxStringT& typeWord, bool switchType);
+    void OpenFillDialogOfType(const NvxStringT& typeWord, bool switchType);
+    void OpenTransparencyDialogOfType(const NvxStringT& typeWord, bool switchType);
+    /// Also the command "InvokeAdvanced".
+    void OpenTransparencyDialog() { OpenFillDialog(); }
+    /// A uniform colour that was chosen in the dialog reaches the document's palette only here.
+    void FillDialogOk();
+    void FillDialogCancel();
+
+    // Fountain fill
+
+    int GetFountainFillVisible() const { return Shows(HbxFillType::Fountain); }
+    /// Also backs "EnableFFLockSteps".
+    int GetFFLockSteps() const;
+    /// Backs "AnySpotColors". The screening options are offered for every fountain.
+    int GetAnySpotColorsInFountainFill() const { return 1; }
+
+    // Uniform fill and colour pickers
+
+    int GetUniformFillVisible() const { return Shows(HbxFillType::Uniform); }
+    int GetIsSpotUniformFill() const;
+    /// The primary colour; invalid for no fill.
+    CLR_COLORSPEC GetUniformFillColor() const;
+    /// The same in a box. A value that is not a colour is ignored.
+    NvxUtils::Any GetUniformFillColorSpec() const;
+    void SetUniformFillColorSpec(const NvxUtils::Any& value);
+
+    /// The data context that a picker control binds to. It also backs "UniformFillColorSelectionContext".
+    IDataContext* GetUniformFillColorContext() const;
+    NvxUtils::Any GetUniformFillColorSelectionContextAsAny() const;
+
+    // PostScript fill
+
+    int GetPostScriptFillVisible() const { return Shows(HbxFillType::PostScript); }
+
+    // Hatch fill
+
+    /// The primary colour; failing that the first valid colour of a line, and failing that the background.
+    CLR_COLORSPEC GetHatchFillColor1() const;
+
+    // Pattern fills
+
+    CLR_COLORSPEC GetTwoColorPatternFillColor1() const { return style_.Get(FillStyleProperty::PrimaryColor); }
+    CLR_COLORSPEC GetTwoColorPatternFillColor2() const { return style_.Get(FillStyleProperty::SecondaryColor); }
+
+    // Tiling and transform
+
+    /// Commands that layouts bind and that do nothing, named without their "On".
+    void OnNotchTileBigger() {}
+    void OnNotchTileSmaller() {}
+    void OnFitToBoundingBox() {}
+    void OnActualSize() {}
+
+    // Swatches and the heads-up display. Their lists make an image of the moment for every new key, so a control
+    // gets a fresh picture by reading a key or an item again. A list may be held past the editor's end.
+
+    /// A new key. It also backs "SecondaryFillIcon" and "ActiveMarkerID".
+    NvxStringT GetPrimaryFillIcon() const;
+    NvxStringT GetHUDIcon() const { return GetPrimaryFillIcon(); }
+    /// An item with a new key as its "@icon". It backs the items of all the swatches.
+    WXmlNode GetGeneratedUniqueItem() const;
+    WXmlNode GetPrimaryFillItem() const { return GetGeneratedUniqueItem(); }
+    WXmlNode GetSecondaryFillItem() const { return GetGeneratedUniqueItem(); }
+
+    /// The colours that the swatches show: invalid when they differ across the selection.
+    CLR_COLORSPEC GetUniformFillColorAmbiguous() const;
+    CLR_COLORSPEC GetHatchColor1Ambigious() const;
+    CLR_COLORSPEC GetHatchColor2Ambigious() const;
+    CLR_COLORSPEC GetTwoColorPatternColor1Ambigious() const;
+    CLR_COLORSPEC GetTwoColorPatternColor2Ambigious() const { return GetHatchColor2Ambigious(); }
+
+    Framework::ImageList GetUniformFillColorImageList() const;
+    Framework::ImageList GetHatchColor1ImageList() const;
+    Framework::ImageList GetHatchColor2ImageList() const;
+    Framework::ImageList GetTwoColorPatternColor1ImageList() const;
+    Framework::ImageList GetTwoColorPatternColor2ImageList() const;
+    Framework::ImageList GetPrimaryFillImageList() const;
+    Framework::ImageList GetSecondaryFillImageList() const;
+    /// Previews of the fill, three tiles and one tile across.
+    Framework::ImageList GetHUDImageList() const;
+    Framework::ImageList GetHUDImageListSmall() const;
+
+    // Texture fill
+
+    int GetTextureFillVisible() const { return Shows(HbxFillType::Texture); }
+    /// The textures of the library that the fill names; empty without a catalogue.
+    WCmnUI_List GetTextureFillList() const;
+
+    /// Commands that layouts bind and that do nothing.
+    void OnTextureTransformations() {}
+    void OnTextureTransformationsOk() {}
+    void OnTextureTransformationsCancel() {}
+    void OnSaveTextureAsCancel() {}
+
+private:
+    /// The state of one group, made with the editor. Only the library knows what is in it.
+    template <class State>
+    struct Owned : std::unique_ptr<State> {
+        Owned() : std::unique_ptr<State>(std::make_unique<State>()) {}
+    };
+
+    // The editor itself
+
+    /// Null when the data context has none.
+    FillListsDatasource* FindCatalogue() const;
+    std::wstring_view GetNoFillStringId() const;
+
+    Styles::Style style_;
+    bool isTransparency_ = false;
+    bool hideFillTypeControls_ = false;
+    /// Owns nothing. What may outlive the editor holds it weakly.
+    std::shared_ptr<const FOMUIFillStyleUI> self_;
+
+    // Fill type
+
+    /// Whether all edited objects have that type.
+    bool Shows(HbxFillType type) const { return GetHBXFillType() == type && !GetFillTypeAmbiguous(); }
+    void WriteDefaultFill(HbxFillType type, Styles::Style& style);
+    void WriteRecord(const HBX_FILL& record, std::uint32_t flags, Styles::Style& style) const;
+    void AnnounceFillType(HbxFillType type, const NvxStringT& feature);
+
+    NvxStringT activeFillTypeGuid_;
+    struct PanelState;
+    Owned<PanelState> panels_;
+
+    // Setters of one property. They leave the working style to OnSetTargetStyle.
+
+    /// A value that does not differ from the working style's is still applied when the selection is mixed.
+    bool NeedsApplying(const Styles::PropertyKey& key, bool differs) const {
+        return differs || IsPropertyAmbiguous(key);
+    }
+    template <class T>
+    void ApplyValue(const Styles::Key<T>& key, std::type_identity_t<T> value) {
+        ApplyProperty(key, NvxUtils::Any(std::move(value)), nullptr, nullptr);
+    }
+    /// Applies the value and notifies `names` when it needs applying, and answers whether it did.
+    template <class T>
+    bool ApplyIf(bool differs, const Styles::Key<T>& key, std::type_identity_t<T> value, const wchar_t* names) {
+        if (!NeedsApplying(key, differs)) return false;
+        ApplyValue(key, std::move(value));
+        UpdateListeners(names);
+        return true;
+    }
+    template <class T>
+    bool ApplyIfChanged(const Styles::Key<T>& key, const std::type_identity_t<T>& value, const wchar_t* names) {
+        return ApplyIf(value != style_.Get(key), key, value, names);
+    }
+    /// The flag, as 0 or 1, is compared with the number as it was written.
+    bool ApplyFlagIfChanged(const Styles::Key<bool>& key, int written, const wchar_t* names) {
+        return ApplyIf(written != int{style_.Get(key)}, key, written != 0, names);
+    }
+
+    // Setters of several properties. They change the working style too, and neither ask CanApplyStyle nor notify.
+
+    /// Applies `keys` in that order, or without any all that `changes` overrides. The context is the fill type of
+    /// `changes`, which is given the working one if it has none.
+    void ApplyTogether(Styles::Style& changes, std::initializer_list<Styles::PropertyKey> keys = {});
+    void SendToHost(const Styles::Paths& changed, Styles::Style& style, const Styles::Paths& context);
+
+    // Dialogs
+
+    void StartInternalGroupTransaction();
+    void EndInternalGroupTransaction(bool commit);
+    /// Adds the colour to the palette, or keeps it for the end of the open transaction.
+    void OfferToPalette(const CLR_COLORSPEC& color);
+
+    bool inTransaction_ = false;
+    CLR_COLORSPEC transactionColor_;
+
+    // Fountain fill
+
+    static void RegisterFountainFill(Styles::Style& style);
+
+    struct FountainState;
+    Owned<FountainState> fountain_;
+
+    // Uniform fill and colour pickers
+
+    class ColorPickerLink;
+    using ColorSource = std::function<CLR_COLORSPEC()>;
+    using ColorSetter = std::function<void(const NvxUtils::Any&)>;
+
+    /// A picker that shows the colour of `source`, again for every target style, and hands the person's choice to
+    /// `setter`. It lives as long as the editor.
+    ColorPickerLink& AddColorPicker(ColorSource source, ColorSetter setter);
+    void UpdateColorPickers();
+    void InitUniformColorPicker();
+    colorUI::CommandMap GetUniformColorPickerCommandMap();
+    void OnUniformColorPicked(const colorUI::IColorSelector& selector, colorUI::Property property);
+    void OnNoUniformColor();
+    void RestoreUniformColor();
+
+    struct PickerState;
+    Owned<PickerState> pickers_;
+
+    // PostScript fill
+
+    void WriteDefaultPostScript(Styles::Style& style);
+
+    // Hatch fill
+
+    void WriteDefaultHatch(Styles::Style& style);
+    void FollowHatchLibrary() const;
+
+    // Pattern fills
+
+    void WriteDefaultPattern(HbxFillType type, Styles::Style& style);
+
+    // Swatches and the heads-up display
+
+    class EditorImageList;
+    class PrimaryFillImageList;
+    class SecondaryFillImageList;
+    class HUDImageList;
+    class HUDImageListSmall;
+
+    /// `source` is not called once the editor has gone.
+    Framework::ImageList MakeSwatchList(ColorSource source) const;
+    void InitImageLists();
+
+    struct ImageState;
+    Owned<ImageState> images_;
+
+    // Texture fill
+
+    void WriteDefaultTexture(Styles::Style& style);
+};

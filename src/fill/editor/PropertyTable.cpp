@@ -1,0 +1,209 @@
+#include <NvxFOMUI/FillStyleUI.h>
+
+#include <string>
+
+// The names that the host's layouts bind to. They and their order are part of the interface.
+
+namespace {
+
+using Editor = FOMUIFillStyleUI;
+
+constexpr int kTextureSlots = HBX_TXRINFO::kMaxParameters;
+
+struct Table {
+    void Read(const NvxStringT& name, auto getter) const { editor->AddReadOnlyProperty(editor, name, getter); }
+    void ReadWrite(const NvxStringT& name, auto getter, auto setter) const {
+        editor->AddProperty(editor, name, getter, setter);
+    }
+    void Command(const NvxStringT& name, void (Editor::*method)()) const { editor->AddCommand(editor, name, method); }
+
+    Editor* editor;
+};
+
+NvxStringT Numbered(const wchar_t* stem, int number) { return stem + std::to_wstring(number); }
+
+void AddFillType(Table table) {
+    table.ReadWrite(L"FillTypeCurSel", &Editor::GetFillTypeCurSel, &Editor::SetFillTypeCurSel);
+    table.Read(L"FillTypeAmbiguous", &Editor::GetFillTypeAmbiguous);
+    table.ReadWrite(L"FillTypeStr", &Editor::GetFillTypeStr, &Editor::SetFillTypeStr);
+    table.ReadWrite(L"FillTypeRadio", &Editor::GetFillTypeRadio, &Editor::SetFillTypeStr);
+    table.Read(L"IsNoFillOrUniform", &Editor::GetIsNoFillOrUniform);
+    table.ReadWrite(L"ActiveFillTypeGuid", &Editor::GetActiveFillTypeGuid, &Editor::SetActiveFillTypeGuid);
+    table.Read(L"IsParametricFill", &Editor::GetIsParametricFill);
+    table.Read(L"TransparencyTargetEnable", &Editor::GetTransparencyTargetSupported);
+    table.Read(L"ObjectTransparencyEnabled", &Editor::GetObjectTransparencyEnabled);
+    table.Read(L"IsTransparency", &Editor::GetIsTransparency);
+    table.Read(L"TransparencySpecificDialogPanel", &Editor::GetTransparencySpecificDialogPanel);
+    table.Read(L"FillDialogTitle", &Editor::GetFillDialogTitle);
+    table.Read(L"NoFillString", &Editor::GetNoFillString);
+    table.Read(L"NoFillStringLong", &Editor::GetNoFillStringLong);
+    table.Read(L"NoFillVisible", &Editor::GetNoFillVisible);
+    table.Read(L"FillSpecificPanel", &Editor::GetFillSpecificPanel);
+    table.Read(L"FillSpecificDialogPanel", &Editor::GetFillSpecificDialogPanel);
+    table.Read(L"FillSpecificPopup", &Editor::GetFillSpecificPopup);
+}
+
+void AddDialogs(Table table) {
+    table.Command(L"InvokeAdvanced", &Editor::OpenTransparencyDialog);
+    table.Command(L"OpenFillDialog", &Editor::OpenFillDialog);
+    table.Command(L"OpenTransparencyDialog", &Editor::OpenTransparencyDialog);
+    table.Command(L"FillDialogOk", &Editor::FillDialogOk);
+    table.Command(L"FillDialogCancel", &Editor::FillDialogCancel);
+    table.Read(L"FillDropdown", &Editor::GetFillDropdown);
+}
+
+void AddUniform(Table table) {
+    table.Read(L"UniformFillVisible", &Editor::GetUniformFillVisible);
+    table.Read(L"UniformFillColorItem", &Editor::GetGeneratedUniqueItem);
+    table.Read(L"UniformFillColorImageList", &Editor::GetUniformFillColorImageList);
+    table.Read(L"UniformFillColorContext", &Editor::GetUniformFillColorContext);
+    table.Read(L"PrimaryFillImageList", &Editor::GetPrimaryFillImageList);
+    table.Read(L"PrimaryFillIcon", &Editor::GetPrimaryFillIcon);
+    table.Read(L"PrimaryFillItem", &Editor::GetPrimaryFillItem);
+    table.Read(L"IsSpotUniformFill", &Editor::GetIsSpotUniformFill);
+    table.ReadWrite(L"UniformFillColorSpec", &Editor::GetUniformFillColorSpec, &Editor::SetUniformFillColorSpec);
+    table.Read(L"UniformFillColorSpecAmbiguous", &Editor::GetUniformFillColorSpecAmbiguous);
+}
+
+void AddFountain(Table table) {
+    table.Read(L"FountainFillVisible", &Editor::GetFountainFillVisible);
+    table.Read(L"FountainFillTypeAmbiguous", &Editor::GetFountainFillTypeAmbiguous);
+    table.Read(L"FountainFillXCenterOffsetAmbiguous", &Editor::GetFountainFillXCenterOffsetAmbiguous);
+    table.Read(L"FountainFillYCenterOffsetAmbiguous", &Editor::GetFountainFillYCenterOffsetAmbiguous);
+    table.Read(L"FountainFillXScaleAmbiguous", &Editor::GetFountainFillXScaleAmbiguous);
+    table.Read(L"FountainFillYScaleAmbiguous", &Editor::GetFountainFillYScaleAmbiguous);
+    table.Read(L"FountainFillNumStepsAmbiguous", &Editor::GetFountainFillNumStepsAmbiguous);
+    table.Read(L"FountainFillModeAmbiguous", &Editor::GetFountainFillModeAmbiguous);
+    table.Read(L"FountainFillRateMethodAmbiguous", &Editor::GetFountainFillRateMethodAmbiguous);
+    table.Read(L"FountainFillAccelerationAmbiguous", &Editor::GetFountainFillAccelerationAmbiguous);
+    table.Read(L"ActiveMarkerID", &Editor::GetPrimaryFillIcon);
+    table.Read(L"FFSmoothBlendingAmbiguous", &Editor::GetFFSmoothBlendingAmbiguous);
+    table.Read(L"EnableFFLockSteps", &Editor::GetFFLockSteps);
+    table.Read(L"FFLockStepsAmbiguous", &Editor::GetFFLockStepsAmbiguous);
+    table.Read(L"AnySpotColors", &Editor::GetAnySpotColorsInFountainFill);
+}
+
+void AddPostScript(Table table) {
+    table.Read(L"PostScriptFillVisible", &Editor::GetPostScriptFillVisible);
+    table.Read(L"CurrentPostScriptFillItemAmbiguous", &Editor::GetCurrentPostScriptFillItemAmbiguous);
+}
+
+void AddHatch(Table table) {
+    table.Read(L"CurrentHatchLibAmbiguous", &Editor::GetCurrentHatchLibAmbiguous);
+    table.Read(L"HatchFillItemAmbiguous", &Editor::GetHatchFillItemAmbiguous);
+    table.Read(L"HatchColor1Item", &Editor::GetGeneratedUniqueItem);
+    table.Read(L"HatchColor1ImageList", &Editor::GetHatchColor1ImageList);
+    table.Read(L"HatchColor2Item", &Editor::GetGeneratedUniqueItem);
+    table.Read(L"HatchColor2ImageList", &Editor::GetHatchColor2ImageList);
+    table.Read(L"HatchColor1ItemAmbiguous", &Editor::GetHatchColor1ItemAmbiguous);
+    table.Read(L"HatchColor2ItemAmbiguous", &Editor::GetHatchColor2ItemAmbiguous);
+}
+
+void AddPicturePatterns(Table table) {
+    table.Read(L"FullColorPatternFillItemAmbiguous", &Editor::GetFullColorPatternFillItemAmbiguous);
+    table.Read(L"BitmapPatternFillItemAmbiguous", &Editor::GetBitmapPatternFillItemAmbiguous);
+}
+
+void AddPatternSource(Table table) {
+    table.Command(L"NotchTileBigger", &Editor::OnNotchTileBigger);
+    table.Command(L"NotchTileSmaller", &Editor::OnNotchTileSmaller);
+    table.Command(L"FitToBoundingBox", &Editor::OnFitToBoundingBox);
+    table.Command(L"ActualSize", &Editor::OnActualSize);
+}
+
+void AddPatternBlending(Table table) {
+    table.Read(L"UseRadialBlendAmbiguous", &Editor::GetUseRadialBlendAmbiguous);
+    table.Read(L"UseLinearBlendAmbiguous", &Editor::GetUseLinearBlendAmbiguous);
+    table.Read(L"UseEdgeMatchAmbiguous", &Editor::GetUseEdgeMatchAmbiguous);
+    table.Read(L"UseBrightnessAmbiguous", &Editor::GetUseBrightnessAmbiguous);
+    table.Read(L"UseLightContrastAmbiguous", &Editor::GetUseLightContrastAmbiguous);
+    table.Read(L"UseColorContrastAmbiguous", &Editor::GetUseColorContrastAmbiguous);
+}
+
+void AddTwoColor(Table table) {
+    table.Read(L"TwoColorPatternFillItemAmbiguous", &Editor::GetTwoColorPatternFillItemAmbiguous);
+    table.Read(L"TwoColorPatternColor1Item", &Editor::GetGeneratedUniqueItem);
+    table.Read(L"TwoColorPatternColor1ImageList", &Editor::GetTwoColorPatternColor1ImageList);
+    table.Read(L"TwoColorPatternColor2Item", &Editor::GetGeneratedUniqueItem);
+    table.Read(L"TwoColorPatternColor2ImageList", &Editor::GetTwoColorPatternColor2ImageList);
+    table.Read(L"TwoColorPatternColor1ItemAmbiguous", &Editor::GetTwoColorPatternColor1ItemAmbiguous);
+    table.Read(L"TwoColorPatternColor2ItemAmbiguous", &Editor::GetTwoColorPatternColor2ItemAmbiguous);
+}
+
+void AddSecondary(Table table) {
+    table.Read(L"SecondaryFillImageList", &Editor::GetSecondaryFillImageList);
+    table.Read(L"SecondaryFillIcon", &Editor::GetPrimaryFillIcon);
+    table.Read(L"SecondaryFillItem", &Editor::GetSecondaryFillItem);
+}
+
+void AddTexture(Table table) {
+    table.Read(L"TextureFillVisible", &Editor::GetTextureFillVisible);
+    table.Read(L"TextureFillList", &Editor::GetTextureFillList);
+    table.Read(L"CurrentTextureFillItemAmbiguous", &Editor::GetCurrentTextureFillItemAmbiguous);
+    table.Read(L"CurrentTextureFillLibraryItemAmbiguous", &Editor::GetCurrentTextureFillLibraryItemAmbiguous);
+    for (int slot = 1; slot <= kTextureSlots; ++slot) {
+        table.Read(Numbered(L"TextureColor", slot), &Editor::GetGeneratedUniqueItem);
+    }
+    table.Command(L"OnTextureTransformations", &Editor::OnTextureTransformations);
+    table.Command(L"OnTextureTransformationsOk", &Editor::OnTextureTransformationsOk);
+    table.Command(L"OnTextureTransformationsCancel", &Editor::OnTextureTransformationsCancel);
+    table.Command(L"OnSaveTextureAsCancel", &Editor::OnSaveTextureAsCancel);
+}
+
+void AddTiling(Table table) {
+    table.Read(L"FillTilingWidthAmbiguous", &Editor::GetFillTilingWidthAmbiguous);
+    table.Read(L"FillTilingHeightAmbiguous", &Editor::GetFillTilingHeightAmbiguous);
+    table.Read(L"FillTilingXOffsetAmbiguous", &Editor::GetFillTilingXOffsetAmbiguous);
+    table.Read(L"FillTilingYOffsetAmbiguous", &Editor::GetFillTilingYOffsetAmbiguous);
+    table.Read(L"FillTilingInterTileOffsetAmbiguous", &Editor::GetFillTilingInterTileOffsetAmbiguous);
+    table.Read(L"FillTilingFlagsColumnOffsetAmbiguous", &Editor::GetFillTilingFlagsColumnOffsetAmbiguous);
+    table.Read(L"FillTilingRowOrColumnOffsetTypeAmbiguous", &Editor::GetFillTilingRowOrColumnOffsetTypeAmbiguous);
+    table.Read(L"FillTilingFlagsNoSeamsAmbiguous", &Editor::GetFillTilingFlagsNoSeamsAmbiguous);
+    table.Read(L"FillTilingFlagsScaleAmbiguous", &Editor::GetFillTilingFlagsScaleAmbiguous);
+    table.Read(L"FillTilingFlagsScaleToObjectAmbiguous", &Editor::GetFillTilingFlagsScaleToObjectAmbiguous);
+    table.Read(L"FillTilingFlagsMirrorHorizontalAmbiguous", &Editor::GetFillTilingFlagsMirrorHorizontalAmbiguous);
+    table.Read(L"FillTilingFlagsMirrorVerticalAmbiguous", &Editor::GetFillTilingFlagsMirrorVerticalAmbiguous);
+}
+
+void AddTransform(Table table) {
+    table.Read(L"FillAngleAmbiguous", &Editor::GetFillAngleAmbiguous);
+    table.Read(L"FillSkewAmbiguous", &Editor::GetFillSkewAmbiguous);
+    table.Read(L"OverprintFillAmbiguous", &Editor::GetOverprintFillAmbiguous);
+    table.Read(L"WindingAmbiguous", &Editor::GetWindingAmbiguous);
+    table.Read(L"ReverseGradientAmbiguous", &Editor::GetReverseGradientAmbiguous);
+}
+
+void AddHiddenControls(Table table) { table.Read(L"HideFillTypeControls", &Editor::GetHideFillTypeControls); }
+
+void AddHeadsUpDisplay(Table table) {
+    table.Read(L"HUDImageList", &Editor::GetHUDImageList);
+    table.Read(L"HUDImageListSmall", &Editor::GetHUDImageListSmall);
+}
+
+void AddSelectionContexts(Table table) {
+    table.Read(L"UniformFillColorSelectionContext", &Editor::GetUniformFillColorContext);
+    table.Read(L"UniformFillColorSelectionContextAsAny", &Editor::GetUniformFillColorSelectionContextAsAny);
+}
+
+}  // namespace
+
+void FOMUIFillStyleUI::FillDataSourceMap() {
+    const Table table{this};
+    AddFillType(table);
+    AddDialogs(table);
+    AddUniform(table);
+    AddFountain(table);
+    AddPostScript(table);
+    AddHatch(table);
+    AddPicturePatterns(table);
+    AddPatternSource(table);
+    AddPatternBlending(table);
+    AddTwoColor(table);
+    AddSecondary(table);
+    AddTexture(table);
+    AddTiling(table);
+    AddTransform(table);
+    AddHiddenControls(table);
+    AddHeadsUpDisplay(table);
+    AddSelectionContexts(table);
+}
