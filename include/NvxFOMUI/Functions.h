@@ -8,6 +8,15 @@
 
 // The flat interface. All of it runs on the host's user-interface thread.
 
+struct HBX_ARROWATTRIB;
+struct HBX_OUTLINE;
+struct WOutlineFlags;
+class WOutlineHandle;
+class IDataContext;
+
+/// The pattern of an outline. An enhanced outline has a wide-line extension.
+enum class EOUTPattern { Standard = 1, Enhanced = 2, Unknown = 3 };
+
 extern "C" {
 
 // Start-up and shut-down
@@ -69,6 +78,51 @@ NVX_API void QLMDLGSetAppFilterSectionName(const wchar_t* name);
 
 NVX_API int QLMDLGGetArrowChangeVersion();
 NVX_API void QLMDLGSetArrowChangeVersion(int version);
+
+// Outline dialogs. Each answers 1 when it was confirmed and did its work, else 0.
+
+/// Edits a copy of `*arrowhead` in the attributes dialog and stores it over the library's entry, or as a new one when
+/// there is none. On success `*arrowhead` becomes that entry and `attributes`, now part of its shape, is cleared.
+NVX_API int EditArrowDialog(int displayUnit, HMEM* arrowhead, HBX_ARROWATTRIB* attributes, int outlineWidth,
+                            bool arrowEnd);
+/// The same, but always stores a new entry. A null `*arrowhead` starts from the library's first.
+NVX_API int EditArrowDialogNew(int displayUnit, HMEM* arrowhead, HBX_ARROWATTRIB* attributes, int outlineWidth,
+                               bool arrowEnd);
+/// Edits the outline's dash pattern, files the result among the presets and applies it.
+NVX_API int OUTDPDN_ApplyNewOutline(HBX_OUTLINE* outline);
+/// Gives the handle a copy of its outline in the colour that the user picks, a solid one if it had none. The other
+/// arguments are not used.
+NVX_API int FOMUIGetColor(IDataContext* context, WOutlineHandle* handle, _RDISPLAY* display, HWND window);
+
+// Outline values. Widths are in base units; `flags` holds the fields that are known across a selection.
+
+/// Unknown for a null outline, and when the pattern type is ambiguous.
+NVX_API EOUTPattern OUTGetPatternType(const WOutlineFlags& flags, const HBX_OUTLINE* outline);
+NVX_API int OUTIsPatternTypeAmbiguous(const WOutlineFlags& flags);
+/// 0 when even the pattern type is ambiguous.
+NVX_API int OUTIsPatternAmbiguous(const WOutlineFlags& flags);
+
+/// The setters keep the inner lines no wider than the outline, and mark what they set as known. 0 and -1 remove the
+/// outline.
+NVX_API void OUTSetWidth(int width, HBX_OUTLINE& outline, WOutlineFlags& flags);
+NVX_API void OUTSetInnerLinesWidth(int width, HBX_OUTLINE& outline, WOutlineFlags& flags);
+/// -1 for an outline without inner lines.
+NVX_API int OUTGetInnerLinesWidth(const HBX_OUTLINE& outline);
+
+/// Writes `value` x `factor` as "12.5 mm" into a buffer of 40 characters, or the number alone when no more fits.
+/// Answers 0, and writes nothing, when that does not fit either or the unit has no name.
+NVX_API int OUTDPDN_ConvertValueBaseToUnit(double value, int unit, int unitParameter, double factor, int decimals,
+                                           wchar_t* text);
+/// The same with as many more decimals, 19 in all at most, as a small value needs in order to show.
+NVX_API int OUTDPDN_ConvertValueBaseToUnitEx(double value, int unit, int unitParameter, double factor, int decimals,
+                                             wchar_t* text);
+/// Reads such a text back, in single precision. It may use "." or the user's separator, and name a unit in place of
+/// `unit`. Answers 0, with a value of 0, for an unknown unit and for anything but a finite result.
+NVX_API int OUTDPDN_ConvertValueToLogicalUnit(const wchar_t* text, int unit, int unitParameter, double factor,
+                                              double* value);
+/// The whole number of display units that lies within one base unit of `value`, in base units; else `value` itself.
+/// A factor of 0 answers 0.
+NVX_API double OUTDPDN_ConvertValueUnitToDouble(std::int32_t value, int unit, double unitParameter, double factor);
 
 // Textures
 

@@ -1,3 +1,6 @@
+#include <NvxFOMUI/ArrowheadDialogs.h>
+#include <NvxFOMUI/ArrowheadEditor.h>
+#include <NvxFOMUI/LineStyleEditor.h>
 #include <Sample/BindingReference.h>
 #include <Sample/FillDocker.h>
 #include <Sample/RunningHost.h>
@@ -16,6 +19,10 @@ void Tour::ListDataSources(const std::filesystem::path& output) {
     }
     const Sample::FillDocker docker;
     sources.push_back(&docker.editor);
+    sources.push_back(&Sample::AddNew<ArrowheadAttributesDS>(context));
+    sources.push_back(&Sample::AddNew<CreateArrowheadDS>(context));
+    sources.push_back(&Sample::AddNew<EditArrowheadDS>(context));
+    sources.push_back(&Sample::AddNew<EditLineStyleDS>(context));
 
     std::ofstream file;
     file.exceptions(std::ios::failbit | std::ios::badbit);

@@ -16,6 +16,8 @@ int main(int argc, char** argv) try {
     constexpr void (*kStops[])(const std::filesystem::path&) = {
         Tour::ListDataSources,
         Tour::PreviewFills,
+        Tour::EditArrowheads,
+        Tour::EditLineStyle,
     };
     for (const auto stop : kStops) {
         const Sample::TemporaryFolder settings;

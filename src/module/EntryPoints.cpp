@@ -1,6 +1,7 @@
 #include <NvxFOMUI/Functions.h>
 
 #include <NvxHost/math/Matrix.h>
+#include <NvxHost/model/Arrowheads.h>
 #include <NvxHost/resources/Resources.h>
 #include <NvxHost/units/Units.h>
 
@@ -43,6 +44,7 @@ void Start(HINSTANCE resources, const wchar_t* filterSection) {
 }
 
 void Stop() {
+    FreeArrowList();
     if (globals.bitmaps) BMBShutdown(std::exchange(globals.bitmaps, nullptr));
 }
 
