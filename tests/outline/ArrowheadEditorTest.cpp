@@ -165,6 +165,14 @@ TEST_F(ArrowheadEditor, DraggingTheLineKeepsItsOffsetInRange) {
     EXPECT_EQ(Shape(), kTriangle);
 }
 
+TEST_F(ArrowheadEditor, ASecondSelectionEndsTheDragOfTheFirst) {
+    MarkerControl control = Open();
+    ASSERT_TRUE(control.Press(control.AtPixel(254, 215)));
+    control.Move(control.AtPixel(200, 215), control.AtPixel(174, 100));
+    EXPECT_EQ(LockedArrowhead(arrowhead.get())->lineOffset, 40 * kPixel);
+    EXPECT_EQ(Shape(), kTriangle);
+}
+
 TEST_F(ArrowheadEditor, AFailedLockChangesAndNotifiesNothing) {
     MarkerControl control = Open();
     control.Press(control.AtPixel(254, 215));
