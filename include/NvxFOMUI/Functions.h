@@ -124,6 +124,35 @@ NVX_API int OUTDPDN_ConvertValueToLogicalUnit(const wchar_t* text, int unit, int
 /// A factor of 0 answers 0.
 NVX_API double OUTDPDN_ConvertValueUnitToDouble(std::int32_t value, int unit, double unitParameter, double factor);
 
+// The fill index: the catalogues of patterns and textures, without a data source
+
+struct FIR_FillSubType {
+    /// Read for textures only. Empty for the default library.
+    NvxStringT library;
+};
+
+/// How many fills the catalogue of that type holds; 0 for a type without one.
+NVX_API void FIR_GetFillCount(HbxFillType type, const FIR_FillSubType& sub, int* count);
+/// A new record with fill `n` of the catalogue; a texture comes with its preview image. Where there is no such fill
+/// the record has no catalogue data. The caller ends it with RCF_DestroyFill. `fill` stays as it was when no record
+/// can be made.
+NVX_API void FIR_GetNthFill(HbxFillType type, const FIR_FillSubType& sub, int n, HBX_FILL** fill,
+                            const ColorSystem::ColorContext& context);
+/// Writes -1, whatever the fill.
+NVX_API void FIR_GetFillIndex(const HBX_FILL* fill, int* index);
+
+/// Flushes the cache of a texture library whose textures have changed.
+NVX_API void FIR_ForceTextureUpdate(const wchar_t* library);
+/// Frees all the caches, as the last FOMUIShutdown does.
+NVX_API void FIR_FreeGlobals();
+/// Does nothing.
+NVX_API void FIR_SetGlobals();
+
+// Fill dialogs. Each leaves its record as it was unless the user confirms.
+
+/// Edits a halftone screen, and answers 1 when that was confirmed, else 0. `parent` is not used.
+NVX_API int FOMUIGetScreeningDialog(HWND parent, CLR_SCREENSPEC* screen);
+
 // Textures
 
 /// Renders one tile of a texture at `width` x `height` pixels and stretches it over `rect`. The description is

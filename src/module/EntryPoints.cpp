@@ -44,6 +44,7 @@ void Start(HINSTANCE resources, const wchar_t* filterSection) {
 }
 
 void Stop() {
+    FIR_FreeGlobals();
     FreeArrowList();
     if (globals.bitmaps) BMBShutdown(std::exchange(globals.bitmaps, nullptr));
 }

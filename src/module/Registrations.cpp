@@ -3,6 +3,7 @@
 
 #include "DataSourceFactory.h"
 #include "Preferences.h"
+#include "catalogues/FillIndex.h"
 
 // What the library makes known to the host as it loads, in this order. Unloading undoes it in reverse.
 
@@ -14,6 +15,7 @@ struct ModuleAttachment {
     ~ModuleAttachment() { DllMain(GetModuleFromAddress(this), DLL_PROCESS_DETACH, nullptr); }
 };
 
+[[maybe_unused]] const FillCaches& fillCaches = FillCaches::Get();
 DataSourceFactory<FillListsDatasource> fillLists(L"frame,fillStyle");
 [[maybe_unused]] const FillToolPreferences& preferences = FillToolPreferences::Get();
 const ModuleAttachment attachment;

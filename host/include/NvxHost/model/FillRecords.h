@@ -56,6 +56,9 @@ struct HBX_TILING {
     std::int16_t interTileOffset = 0;
     std::uint32_t flags = 0;
 
+    /// One tile that covers the object.
+    static constexpr HBX_TILING OverObject() { return {.width = 100, .height = 100, .flags = kScaleToObject}; }
+
     bool operator==(const HBX_TILING&) const = default;
 };
 
