@@ -41,3 +41,15 @@ void RipDisplayImage::Init(int width, int height, const CLR_COLORSPEC& backgroun
 void RipDisplayImage::Display(const OQICDC& dc, const CRect& rect) const { Show(image_.get(), dc, rect); }
 
 }  // namespace NvxGfxView
+
+void DrawXSample(const OQICDC& dc, const RECT& rect) {
+    if (!dc) return;
+    SkCanvas& canvas = *dc->getSkCanvas();
+    const SkRect box = SkiaUtility::CRectToSkRect(rect).makeSorted();
+    const SkAutoCanvasRestore restore(&canvas, true);
+    canvas.clipRect(box);
+    canvas.drawColor(SK_ColorWHITE);
+    const SkPaint black(SkColors::kBlack);
+    canvas.drawLine(box.left(), box.top(), box.right(), box.bottom(), black);
+    canvas.drawLine(box.left(), box.bottom(), box.right(), box.top(), black);
+}

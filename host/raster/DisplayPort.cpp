@@ -109,6 +109,8 @@ int UDIPolyCurve(void* port, const DISPATTRIB& attributes, const QlmCrv::Polycur
 
     SkCanvas& canvas = target->Canvas();
     const NvxHost::DrawingInContext drawing(canvas, target->context);
+    const NvxHost::DrawingInContext proofing(canvas, target->proof.device);
+    const NvxHost::DrawingInContext inDocument(canvas, target->document);
     canvas.concat(target->ToDevice());
     canvas.clipPath(PolygonOf(curve.corners));
 
@@ -116,6 +118,26 @@ int UDIPolyCurve(void* port, const DISPATTRIB& attributes, const QlmCrv::Polycur
     if (throughLens) canvas.saveLayer(nullptr, nullptr);
     if (!PaintFill(*target, *attributes.fill, placement)) return kFailed;
     return !throughLens || ApplyLens(*target, *attributes.lens, placement) ? 0 : kFailed;
+}
+
+int FOMUDIRectangle(void* port, const DISPATTRIB& attributes, POINT center, CSize size, const RECT& bounds) {
+    using NvxMath::Saturate;
+    const std::int64_t left = std::int64_t{center.x} - size.cx / 2;
+    const std::int64_t top = std::int64_t{center.y} + size.cy / 2;
+    const RECT rect{Saturate(left), Saturate(top), Saturate(left + size.cx), Saturate(top - size.cy)};
+    return UDIPolyCurve(port, attributes, QlmCrv::PolycurveT<POINT>::CreateRectangle(rect), bounds);
+}
+
+void UDISetColorContexts(void* port, const ColorSystem::ColorContext& document,
+                         const ColorSystem::ColorContext& display) {
+    if (Port* target = Port::From(port)) {
+        target->document = document;
+        target->context = display;
+    }
+}
+
+void UDISetProofColorSettings(void* port, const ColorSystem::ProofSettings& proof) {
+    if (Port* target = Port::From(port)) target->proof = proof;
 }
 
 int FMGRDrawVectorCallback(void* port, HMEM block) {

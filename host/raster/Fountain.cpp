@@ -1,9 +1,12 @@
+#include <NvxHarness/RasterEngine.h>
+
 #include <include/core/SkPath.h>
 #include <include/effects/SkGradientShader.h>
 
 #include <numbers>
 
 #include "core/Probes.h"
+#include "core/Services.h"
 #include "raster/Port.h"
 
 namespace NvxHost {
@@ -113,6 +116,18 @@ void PaintWedges(SkCanvas& canvas, sk_sp<SkShader> outwards) {
     }
 }
 
+struct FillModeWatch {
+    std::function<void(const _RFILLMODE&)> handler;
+};
+
+HBX_FOUNTAINFILL UnderFillMode(HBX_FOUNTAINFILL fountain, const _RFILLMODE& mode) {
+    if (const auto handler = Service<FillModeWatch>().handler) handler(mode);
+    if (mode.type != _RFILLMODE::Type::Plain) {
+        fountain.steps = static_cast<std::int16_t>(std::min<std::uint32_t>(mode.steps, kSmoothSteps));
+    }
+    return fountain;
+}
+
 }  // namespace
 
 bool PaintFountain(SkCanvas& canvas, const HBX_FOUNTAINFILL& fountain, const SkRect& bounds, bool useOpacity) {
@@ -153,5 +168,13 @@ bool QlmGfx::RenderFountainFill(const _RS* state, const HBX_FOUNTAINFILL& founta
         canvas, state ? state->context : ColorSystem::ColorContext::GetActiveColorContext());
     canvas.translate(0, image.Bounds().height());
     canvas.scale(1, -1);
-    return NvxHost::PaintFountain(canvas, fountain, image.Bounds(), useOpacity);
+    const auto paint = [&](const HBX_FOUNTAINFILL& shown) {
+        return NvxHost::PaintFountain(canvas, shown, image.Bounds(), useOpacity);
+    };
+    const bool useMode = state && state->fillMode && (state->flags & _RS::kUseFillMode);
+    return useMode ? paint(NvxHost::UnderFillMode(fountain, *state->fillMode)) : paint(fountain);
+}
+
+void NvxHarness::OnFillModeUsed(std::function<void(const _RFILLMODE&)> handler) {
+    NvxHost::Service<NvxHost::FillModeWatch>().handler = std::move(handler);
 }

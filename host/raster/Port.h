@@ -14,6 +14,9 @@ struct Port {
     _RIMAGE& image;
     UDI_RIP_PORT_PARAM parameters;
     ColorSystem::ColorContext context;
+    /// The colours of shapes pass through these two before they reach `context`.
+    ColorSystem::ColorContext document;
+    ColorSystem::ProofSettings proof;
 
     static Port* From(void* port) { return static_cast<Port*>(port); }
 

@@ -139,3 +139,10 @@ void RIPDisplay(const _RDISPLAY& display, const OQICDC& dc, const _RIMAGE& image
     NvxHost::DrawImage(*dc->getSkCanvas(), image, SkiaUtility::CRectToSkRect(rect).makeSorted(),
                        NvxHost::FilterFor(display.context));
 }
+
+void RIPDisplayImageRectEx(const _RDISPLAY* display, const OQICDC& dc, const _RIMAGE& image, const RECT& rect,
+                           const _RS& state) {
+    const auto beyond = [](std::int64_t edge) { return NvxMath::Saturate(edge + 1); };
+    RIPDisplay(display ? *display : _RDISPLAY{state.context}, dc, image,
+               {rect.left, rect.top, beyond(rect.right), beyond(rect.bottom)});
+}

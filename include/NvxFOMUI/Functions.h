@@ -3,11 +3,12 @@
 #include <Nvx/Export.h>
 #include <Nvx/Handles.h>
 #include <NvxHost/drawing/DeviceContext.h>
-#include <NvxHost/model/FillRecords.h>
+#include <NvxHost/model/FillHandle.h>
 #include <NvxHost/window/Module.h>
 
 // The flat interface. All of it runs on the host's user-interface thread.
 
+struct _RFILLMODE;
 struct HBX_ARROWATTRIB;
 struct HBX_OUTLINE;
 struct WOutlineFlags;
@@ -152,6 +153,33 @@ NVX_API void FIR_SetGlobals();
 
 /// Edits a halftone screen, and answers 1 when that was confirmed, else 0. `parent` is not used.
 NVX_API int FOMUIGetScreeningDialog(HWND parent, CLR_SCREENSPEC* screen);
+/// Gives the handle a uniform fill in the colour that the user picks, starting from black for any other fill. Answers
+/// what has changed: nothing when the dialog was cancelled. The other arguments are not used.
+NVX_API WFillFlags FOMUIGetUniformFill(IDataContext* context, WFillHandle* handle, _RDISPLAY* display,
+                                       EFillUsage usage);
+/// Lets the user draw the bitmap of a two-colour fill, and adds it to the two-colour bitmap manager. The application's
+/// data context must hold the data source of the key "frame,CreatePatternDialogDS". Answers 1 for success, else 0.
+NVX_API int CreatePatternAndReplaceFill(HBX_FILL* fill);
+
+// Fill samples. Rectangles are in pixels, and a device context keeps its mapping.
+
+/// A two-colour pattern: one tile over `rect`, or with `keepTiling` its own tiles at a pixel a millimetre. Without a
+/// bitmap it shows an X.
+NVX_API void PaintBitmapSampleIntoOQICDC(const OQICDC& dc, tagRECT rect, HBX_MONOBMPFILL* pattern, int keepTiling,
+                                         int useColourManagement);
+/// Tiles of `*image` at the resolution of the device, or an X when `haveImage` is 0. `bounds` is not read.
+NVX_API void CBMP_PaintSample(const OQICDC& dc, tagRECT rect, tagRECT bounds, UDIIMG** image, int haveImage,
+                              HBX_TILING* tiling);
+/// Stretches the image of that temporary-file entry over `rect`; an X when the entry holds none.
+NVX_API void CLRBMP_ThumbnailUsingTempFile(unsigned identifier, const OQICDC& dc, const tagRECT* rect);
+
+/// A plain fill mode of the raster engine, or null. The caller ends it with RIPDestroyFillMode.
+NVX_API _RFILLMODE* FFLCreateRFillMode();
+/// Paints a fountain over `rect`; its opacity shows only with `checkerboard`. `setUpFillMode` also describes it to the
+/// engine as a fill mode. A null fountain, an empty rectangle or a failure of the engine draws nothing.
+NVX_API void FFLPaintFountainUsingRIP(HDC dc, _RDISPLAY* display, tagRECT rect, unsigned,
+                                      const HBX_FOUNTAINFILL* fountain, int, int setUpFillMode, bool checkerboard,
+                                      const ColorSystem::ColorContext& context);
 
 // Textures
 

@@ -4,6 +4,7 @@
 #include "DataSourceFactory.h"
 #include "Preferences.h"
 #include "catalogues/FillIndex.h"
+#include "dialogs/PatternEditor.h"
 
 // What the library makes known to the host as it loads, in this order. Unloading undoes it in reverse.
 
@@ -15,6 +16,7 @@ struct ModuleAttachment {
     ~ModuleAttachment() { DllMain(GetModuleFromAddress(this), DLL_PROCESS_DETACH, nullptr); }
 };
 
+DataSourceFactory<CreatePatternDialogDS> patternEditor(L"frame,CreatePatternDialogDS");
 [[maybe_unused]] const FillCaches& fillCaches = FillCaches::Get();
 DataSourceFactory<FillListsDatasource> fillLists(L"frame,fillStyle");
 [[maybe_unused]] const FillToolPreferences& preferences = FillToolPreferences::Get();

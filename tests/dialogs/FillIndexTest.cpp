@@ -5,14 +5,23 @@
 #include <NvxHost/raster/DeviceImage.h>
 #include <NvxHost/textures/TextureService.h>
 
+#include <malloc.h>
 #include <climits>
 
 #include "HostTest.h"
+
+// Null unless the address sanitizer has taken the heap over.
+extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace {
 
 using enum HbxFillType;
 using NvxUtl::FieldText;
+
+std::size_t HeapInUse() {
+    if (__sanitizer_get_current_allocated_bytes) return __sanitizer_get_current_allocated_bytes();
+    return mallinfo2().uordblks + mallinfo2().hblkhd;
+}
 
 class FillIndex : public HostTest {
 protected:
@@ -95,6 +104,19 @@ TEST_F(FillIndex, AnIndexOutsideTheCatalogueGivesARecordWithoutItsData) {
             EXPECT_EQ(FieldText(fill.texture.info.texture), L"");
         }
     }
+}
+
+// Only the heap shows the caches, so this library has a name that takes up room.
+TEST_F(FillIndex, TheLastShutdownFreesTheCaches) {
+    constexpr std::size_t kLength = 250'000;
+    const std::size_t threshold = HeapInUse() + kLength * sizeof(wchar_t) / 2;
+    FIR_ForceTextureUpdate(std::wstring(kLength, L'x').c_str());
+
+    FOMUIInitialize(nullptr, nullptr, nullptr);
+    FOMUIShutdown();
+    EXPECT_GT(HeapInUse(), threshold);
+    FOMUIShutdown();
+    EXPECT_LT(HeapInUse(), threshold);
 }
 
 TEST_F(FillIndex, GoesWithoutWhatTheHostCannotMake) {

@@ -27,12 +27,12 @@ public:
         dlclose(handle_);
     }
 
-private:
     template <class Function>
     Function* Find(const char* name) const {
         return reinterpret_cast<Function*>(dlsym(handle_, name));
     }
 
+private:
     void* handle_;
 };
 
@@ -59,12 +59,24 @@ TEST_F(Unloading, UndoesTheRegistrations) {
                                 L"FillTool/LastVectorFillCategorySelected", L"FillTool/LastBitmapFillCategorySelected",
                                 L"FillTool/LastFillCategorySelected"));
         EXPECT_EQ(CDynLinkLibrary::GetChain().size(), 1U);
+        EXPECT_STREQ(IDataSourceRegistrar::GetInstance().GetFactories().at(0)->GetKey(),
+                     L"frame,CreatePatternDialogDS");
         EXPECT_NE(IDataSourceRegistrar::GetInstance().FindFactory(L"frame,fillStyle"), nullptr);
     }
     EXPECT_EQ(dlopen(LIBRARY_PATH, RTLD_NOW | RTLD_NOLOAD), nullptr);
     EXPECT_THAT(PreferenceKeys(), IsEmpty());
     EXPECT_THAT(IDataSourceRegistrar::GetInstance().GetFactories(), IsEmpty());
     EXPECT_THAT(CDynLinkLibrary::GetChain(), IsEmpty());
+}
+
+// The leak checker is the judge of what the index leaves behind.
+TEST_F(Unloading, FreesTheFillIndex) {
+    const LoadedLibrary library;
+    const auto update = library.Find<decltype(FIR_ForceTextureUpdate)>("FIR_ForceTextureUpdate");
+    update(L"library.samples");
+    library.Find<decltype(FIR_FreeGlobals)>("FIR_FreeGlobals")();
+    for (const wchar_t* name : std::initializer_list<const wchar_t*>{L"library.samples", L"unknown", nullptr})
+        update(name);
 }
 
 TEST_F(Unloading, WritesBackOnlyTheChangedPreference) {

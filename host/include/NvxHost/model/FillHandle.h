@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <memory>
 
+/// What a fill is wanted for.
+enum class EFillUsage : std::int32_t { Fill = 0, Transparency = 1 };
+
 /// A mask of the fields of a fill that are known, or that have been changed.
 struct WFillFlags {
     static constexpr std::uint32_t kColor = 0x1;

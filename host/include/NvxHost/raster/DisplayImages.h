@@ -54,3 +54,6 @@ private:
 };
 
 }  // namespace NvxGfxView
+
+/// The sample that stands for nothing to show: a black X on white. `rect` is in pixels.
+NVX_API void DrawXSample(const OQICDC& dc, const RECT& rect);

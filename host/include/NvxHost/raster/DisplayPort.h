@@ -72,6 +72,14 @@ struct PolycurveT {
 NVX_API int UDIPolyCurve(void* port, const DISPATTRIB& attributes, const QlmCrv::PolycurveT<POINT>& curve,
                          const RECT& bounds);
 
+/// The same for an upright rectangle. Of an odd size, the longer half lies to the right of `center` and below it.
+NVX_API int FOMUDIRectangle(void* port, const DISPATTRIB& attributes, POINT center, CSize size, const RECT& bounds);
+
+/// From now on the port's shapes take their colours from the document, through the proofed device, to the display.
+NVX_API void UDISetColorContexts(void* port, const ColorSystem::ColorContext& document,
+                                 const ColorSystem::ColorContext& display);
+NVX_API void UDISetProofColorSettings(void* port, const ColorSystem::ProofSettings& proof);
+
 /// The engine's own way to draw a tile. Answers 0 when the fill has no picture.
 NVX_API int FMGRDrawVectorCallback(void* port, HMEM block);
 /// Draws the full-colour art of that temporary-file entry into `rect`. False when the entry holds none.

@@ -4,6 +4,7 @@
 #include <NvxHost/colour/Color.h>
 #include <NvxHost/drawing/DeviceContext.h>
 #include <NvxHost/model/FountainFill.h>
+#include <NvxHost/raster/FillMode.h>
 
 #include <memory>
 
@@ -11,9 +12,14 @@
 
 /// How the engine draws.
 struct _RS {
+    /// A fill mode that describes a fountain then decides into how many bands fountains are cut.
+    static constexpr std::uint32_t kUseFillMode = 1;
+
     ColorSystem::ColorContext context;
     /// That of lines.
     CLR_COLORSPEC color = CLR_COLORSPEC::MakeRGB(0, 0, 0);
+    const _RFILLMODE* fillMode = nullptr;
+    std::uint32_t flags = 0;
 };
 
 /// How images reach a device context.
@@ -76,6 +82,9 @@ NVX_API int RIPConvertImageToImage(const _RS& state, _RIMAGE& destination, const
 NVX_API QlmRip::Display RIPInitializeDisplay(const _RS& state);
 /// Stretches the image over `rect`, in pixels, whichever way round its edges are given.
 NVX_API void RIPDisplay(const _RDISPLAY& display, const OQICDC& dc, const _RIMAGE& image, const CRect& rect);
+/// The same for a rectangle that includes its right and bottom edges. A null display shows the colours of `state`.
+NVX_API void RIPDisplayImageRectEx(const _RDISPLAY* display, const OQICDC& dc, const _RIMAGE& image, const RECT& rect,
+                                   const _RS& state);
 
 namespace QlmGfx {
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <NvxHost/images/Image.h>
+
+#include "PatternGrid.h"
+
+namespace fomui {
+
+/// The canvas of the pattern editor, and the pen that paints on it. White cells are left undrawn.
+class PatternFillImage final : public Framework::FlexibleImage {
+public:
+    void Draw(const OQICDC& dc, const DrawParams& params) const override;
+
+    PatternGrid grid;
+    int penSize = 1;
+    PatternGrid::Ink ink = PatternGrid::Ink::Black;
+};
+
+}  // namespace fomui
