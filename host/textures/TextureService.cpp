@@ -114,8 +114,10 @@ void ParseEntry(std::wstring entry, HBX_TXRPARM& value, TextureAttribute& attrib
     std::wistringstream numbers(entry);
     HBX_TXRPARM components{};
     std::int32_t randomizable = 0;
-    for (std::size_t i = 0; i < attribute.componentCount; ++i) numbers >> components[i];
-    if (!(numbers >> randomizable)) return;
+    for (std::size_t i = 0; i < std::min<std::size_t>(attribute.componentCount, components.size()); ++i) {
+        numbers >> components[i];
+    }
+    if (!(numbers >> randomizable) || !(numbers >> std::ws).eof()) return;
     value = components;
     attribute.randomizable = randomizable;
 }
@@ -163,22 +165,22 @@ int TXR_LibGetTextureByName(HBX_TXRINFO* info, TEXTURE_ATTRIBUTES* attributes, i
 
     const NvxStringT section = TXR_MakePathLibTxr(library, name);
     decltype(info->parameters) values{};
-    // Numbers fill the first column, colours the second.
     std::array<std::uint16_t, 2> rows{};
     *attributes = {};
     for (std::size_t i = 0; i < style->parameters.size(); ++i) {
         const TextureStyle::Parameter& parameter = style->parameters[i];
         const std::uint16_t column = parameter.kind != TextureAttribute::kNumber;
+        const auto layout = parameter.layout.value_or(
+            TextureStyle::Layout{rows[column]++, column, NvxHost::ComponentCount(parameter.kind)});
         TextureAttribute& attribute = (*attributes)[i];
-        attribute = {1,
-                     rows[column]++,
-                     column,
-                     parameter.ComponentCount(),
-                     parameter.kind,
-                     parameter.minimum,
-                     parameter.maximum,
-                     {},
-                     parameter.randomizable};
+        attribute = {.used = 1,
+                     .row = layout.row,
+                     .column = layout.column,
+                     .componentCount = layout.componentCount,
+                     .kind = parameter.kind,
+                     .minimum = parameter.minimum,
+                     .maximum = parameter.maximum,
+                     .randomizable = parameter.randomizable};
         StringCopy(attribute.name, parameter.name);
         values[i] = parameter.initial;
         if (const auto entry = libraries.textures.Read(section, ParameterKey(i)))
@@ -199,8 +201,9 @@ int TXR_ValidateByTexture(HBX_TXRINFO* info) {
     for (std::size_t i = 0; i < info->parameterCount; ++i) {
         const TextureStyle::Parameter& parameter = style->parameters[i];
         // A hue counts degrees, and so has no part in the range.
-        for (std::size_t c = parameter.kind == TextureAttribute::kHSB ? 1 : 0; c < parameter.ComponentCount(); ++c) {
-            info->parameters[i][c] = std::clamp(info->parameters[i][c], parameter.minimum, parameter.maximum);
+        const std::size_t first = parameter.kind == TextureAttribute::kHSB ? 1 : 0;
+        for (std::size_t c = first; c < NvxHost::ComponentCount(parameter.kind); ++c) {
+            info->parameters[i][c] = NvxHost::HoldInRange(info->parameters[i][c], parameter);
         }
     }
     return 1;

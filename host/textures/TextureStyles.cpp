@@ -4,7 +4,9 @@
 #include <include/effects/SkRuntimeEffect.h>
 
 #include <map>
+#include <stdexcept>
 
+#include "core/Services.h"
 #include "textures/TexturePainter.h"
 
 namespace NvxHost {
@@ -32,9 +34,10 @@ constexpr std::string_view kPrelude = R"(
     }
 )";
 
+struct DefinedStyles : std::map<std::wstring_view, TextureStyle> {};
+
 SkColor4f ToUniform(const TextureStyle::Parameter& parameter, const HBX_TXRPARM& value) {
-    if (parameter.kind == kNumber)
-        return {static_cast<float>(std::clamp(value[0], parameter.minimum, parameter.maximum))};
+    if (parameter.kind == kNumber) return {static_cast<float>(HoldInRange(value[0], parameter))};
 
     const auto level = [&](int component) {
         return static_cast<std::uint8_t>(MulDiv(std::clamp<int>(value[component], 0, 100), 255, 100));
@@ -47,8 +50,8 @@ SkColor4f ToUniform(const TextureStyle::Parameter& parameter, const HBX_TXRPARM&
 }
 
 sk_sp<SkRuntimeEffect> EffectOf(const TextureStyle& style) {
-    static std::map<std::wstring_view, sk_sp<SkRuntimeEffect>> effects;
-    sk_sp<SkRuntimeEffect>& effect = effects[style.name];
+    static std::map<std::string, sk_sp<SkRuntimeEffect>> effects;
+    sk_sp<SkRuntimeEffect>& effect = effects[std::string(style.program)];
     if (!effect) {
         const std::string source =
             std::string(kPrelude).append("half4 main(float2 p) {").append(style.program).append("}");
@@ -103,6 +106,9 @@ const std::vector<TextureStyle>& TextureStyles() {
 }
 
 const TextureStyle* FindTextureStyle(std::wstring_view name) {
+    const auto& defined = Service<DefinedStyles>();
+    if (const auto found = defined.find(name); found != defined.end()) return &found->second;
+
     const auto& styles = TextureStyles();
     const auto found =
         std::find_if(styles.begin(), styles.end(), [&](const auto& style) { return style.name == name; });
@@ -123,3 +129,9 @@ sk_sp<SkShader> MakeTextureShader(const HBX_TXRINFO& info) {
 }
 
 }  // namespace NvxHost
+
+void NvxHarness::DefineTextureStyle(TextureStyle style) {
+    if (style.parameters.size() > HBX_TXRINFO::kMaxParameters) throw std::length_error("too many texture parameters");
+    const std::wstring_view name = style.name;
+    NvxHost::Service<NvxHost::DefinedStyles>()[name] = std::move(style);
+}

@@ -1,36 +1,24 @@
 #pragma once
 
-#include <NvxHost/textures/TextureService.h>
-
-#include <string_view>
-#include <vector>
+#include <NvxHarness/TextureStyle.h>
 
 namespace NvxHost {
 
-/// A procedure that makes textures.
-struct TextureStyle {
-    struct Parameter {
-        std::wstring_view name;
-        TextureAttribute::Kind kind;
-        HBX_TXRPARM initial;
-        std::int16_t minimum = 0;
-        std::int16_t maximum = 100;
-        bool randomizable = true;
+using NvxHarness::TextureStyle;
 
-        std::uint16_t ComponentCount() const {
-            return kind == TextureAttribute::kNumber ? 1 : kind == TextureAttribute::kCMYK ? 4 : 3;
-        }
-    };
-
-    std::wstring_view name;
-    std::vector<Parameter> parameters;
-    /// The body of an SkSL function from the point `p` of the unit square to a colour. `v[i]` is parameter i: a number
-    /// in `x`, or a colour.
-    std::string_view program;
-};
-
+/// The built-in styles.
 const std::vector<TextureStyle>& TextureStyles();
 /// Null for an unknown name.
 const TextureStyle* FindTextureStyle(std::wstring_view name);
+
+/// How many components a value of that kind has.
+constexpr std::uint16_t ComponentCount(TextureAttribute::Kind kind) {
+    return kind == TextureAttribute::kNumber ? 1 : kind == TextureAttribute::kCMYK ? 4 : 3;
+}
+
+/// A range whose maximum is below its minimum holds nothing back.
+constexpr std::int16_t HoldInRange(std::int16_t value, const TextureStyle::Parameter& parameter) {
+    return parameter.maximum < parameter.minimum ? value : std::clamp(value, parameter.minimum, parameter.maximum);
+}
 
 }  // namespace NvxHost

@@ -18,6 +18,9 @@
 
 class FillListsDatasource;
 
+/// Expands `X(n)` for the number of each of the twelve texture slots.
+#define FOMUI_FOR_EACH_TEXTURE_SLOT(X) X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12)
+
 /// What an editor's fill belongs to. It chooses the texts for no fill.
 enum class FillStyleOperatesOn : std::int32_t {
     Nothing = 0,
@@ -44,6 +47,7 @@ public:
 
     static constexpr WCmnUI_Guid kFillDialog{L"0f4727d6-0c3b-d18a-4d88-75b159f56199"};
     static constexpr WCmnUI_Guid kTextureFillDialog{L"e1aa1a7f-433f-44ef-b33f-e64183e0fb6c"};
+    static constexpr WCmnUI_Guid kSaveTextureAsDialog{L"ffce3e77-45ad-40ab-89ee-ce0b353d584a"};
 
     FOMUIFillStyleUI();
     ~FOMUIFillStyleUI() override;
@@ -332,6 +336,92 @@ public:
     /// The textures of the library that the fill names; empty without a catalogue.
     WCmnUI_List GetTextureFillList() const;
 
+    /// The item that was last chosen from that list, with a preview of the fill as its image; the dialog's item has
+    /// the preview only. Both are empty unless all edited objects have a texture.
+    WCmnUI_ListItem GetCurrentTextureFillItem();
+    WCmnUI_ListItem GetCurrentTextureFillDialogItem() const;
+    /// The setter of both. An item that the library does not have leaves the texture as it is.
+    void SetCurrentTextureFillItem(const WCmnUI_ListItem& item);
+    /// An item of the catalogue's "TextureFillLibraryList". Choosing a library applies its first texture.
+    WCmnUI_ListItem GetCurrentTextureFillLibraryItem() const;
+    void SetCurrentTextureFillLibraryItem(const WCmnUI_ListItem& item);
+    /// Gives `item` a new preview of that texture.
+    void RenderTextureFill(WCmnUI_ListItem& item, const HBX_TXRINFO& info) const;
+
+    /// Both are empty for a texture that its library does not have. The setter changes only the name that a save
+    /// starts with.
+    NvxStringT GetTextureName() const;
+    void SetTextureName(const NvxStringT& name);
+    NvxStringT GetTextureStyle() const;
+
+    // The parameters of the texture lie in twelve slots, two columns of six. Slot 3 has GetTextureParameterName3,
+    // SetTextureColor3Spec and so on. The type is 1, 2 or 3 for an RGB, HSB or CMYK colour, which is kept in whole
+    // percent, and anything else for a number. A value is cut to 16 bits and not held within its range. A lock keeps
+    // OnRandomize away; it lasts while the texture is edited, and reaches the library only with a save.
+#define FOMUI_DECLARE_TEXTURE_SLOT(n)                           \
+    NvxStringT GetTextureParameterName##n() const;              \
+    int GetTextureParameterUsed##n() const;                     \
+    int GetTextureParameterType##n() const;                     \
+    double GetTextureParameterMinRange##n() const;              \
+    double GetTextureParameterMaxRange##n() const;              \
+    int GetTextureParameterValue##n() const;                    \
+    void SetTextureParameterValue##n(const int& value);         \
+    int GetTextureParameterLock##n() const;                     \
+    void SetTextureParameterLock##n(const int& lock);           \
+    NvxUtils::Any GetTextureColor##n##Spec() const;             \
+    void SetTextureColor##n##Spec(const NvxUtils::Any& value);  \
+    Framework::ImageList GetTextureColor##n##ImageList() const; \
+    NvxUtils::Any GetTextureColor##n##SelectionContextAsAny() const;
+    FOMUI_FOR_EACH_TEXTURE_SLOT(FOMUI_DECLARE_TEXTURE_SLOT)
+#undef FOMUI_DECLARE_TEXTURE_SLOT
+
+    /// These count slots from 0, and do nothing for one without a parameter.
+    void ApplyTextureParameterValue(int slot);
+    void ApplyLockState(std::size_t slot);
+    void SetTextureColor(std::size_t slot, const CLR_COLORSPEC& color);
+    /// Makes `color` that of a parameter's value; a kind that is no colour leaves it.
+    static void UpdateTextureColor(CLR_COLORSPEC& color, short kind, const HBX_TXRPARM& value);
+    /// Reads the working style's texture into the slots; `resetLocks` takes the locks from its library.
+    void UpdateTextureParameters(bool notify, bool resetLocks);
+    /// The same with new previews, for a new target style.
+    void UpdateAllTextureParameters();
+    void OnRandomize();
+
+    /// The bitmap's resolution in dots per inch and its widest tile in pixels, as the texts of items. A setter applies
+    /// both as soon as both are acceptable; a getter drops a text that has not been applied.
+    void InitTextureOptions();
+    WCmnUI_List GetTextureBitmapResolutionList() const;
+    WCmnUI_ListItem GetTextureBitmapResolution();
+    void SetTextureBitmapResolution(const WCmnUI_ListItem& item);
+    WCmnUI_List GetTextureTileWidthList() const;
+    WCmnUI_ListItem GetTextureMaxTileWidth();
+    void SetTextureMaxTileWidth(const WCmnUI_ListItem& item);
+    int GetApplyTextureEnabled() const;
+    void OnTextureApply();
+    /// The size of the largest bitmap as a text. Both notify "TextureMaximumBitmapSize".
+    NvxStringT GetTextureMaximumBitmapSize();
+    NvxStringT UpdateMaxEdgeSize(std::int32_t width);
+
+    /// Runs the save-as dialog, starting from the name and the library of the texture.
+    void OnTextureAdd();
+    NvxStringT GetSaveTextureAsDialogTitle() const;
+    /// Despite its name, the name to save the texture under.
+    NvxStringT GetSaveTextureCurrentLibraryItem() const;
+    void SetSaveTextureCurrentLibraryItem(const NvxStringT& name);
+    /// The item's text names the library, which need not exist yet.
+    WCmnUI_ListItem GetSaveTextureCurrentLibrary() const;
+    void SetSaveTextureCurrentLibrary(const WCmnUI_ListItem& item);
+    /// Stores the texture with its locks, in place of one of that name. Names are cut to 31 characters, and an empty
+    /// one stands for the fill's own. Does nothing when that is empty too, or without a catalogue.
+    void OnSaveTextureAsOk();
+
+    int GetCanDeleteTexture() const { return GetTextureInfo().library[0] != 0; }
+    /// Asks the user first.
+    void OnTextureDelete();
+    /// Deletes the stored texture and applies its neighbour. Every library but the default one goes with its last
+    /// texture; the first texture of the last used library is applied then. Does nothing without a catalogue.
+    void DeleteTexture(const HBX_TXRINFO& info);
+
     /// Commands that layouts bind and that do nothing.
     void OnTextureTransformations() {}
     void OnTextureTransformationsOk() {}
@@ -469,5 +559,24 @@ private:
 
     // Texture fill
 
+    const HBX_TXRINFO& GetTextureInfo() const { return style_.Get(FillStyleProperty::Texture_Info); }
     void WriteDefaultTexture(Styles::Style& style);
+    /// Replaces `info` by that texture of its library, if there is one.
+    void LoadTexture(HBX_TXRINFO& info, unsigned index);
+    void TakeCatalogueItem(unsigned index, const HBX_TXRINFO& info);
+    void RenderTextureItems(const HBX_TXRINFO& info);
+    void NotifyTextureItems();
+    /// Applies a variation of the current texture, which keeps the locks.
+    void ApplyTextureEdit(const HBX_TXRINFO& info);
+    void ApplyTextureOptionsIfEnabled();
+    void AnnounceLibraryChange();
+
+    void InitTextureColors();
+    void ShowTextureParameters(const HBX_TXRINFO& info, bool resetLocks);
+    void SetTextureParameterValue(std::size_t slot, int value);
+    void SetTextureParameterLock(std::size_t slot, int lock);
+    void SetTextureColorSpec(std::size_t slot, const NvxUtils::Any& value);
+
+    struct TextureState;
+    Owned<TextureState> texture_;
 };

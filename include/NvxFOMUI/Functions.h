@@ -192,4 +192,13 @@ NVX_API int TXRSVR_PaintThumbnail(const Framework::OQICDC& dc, HBX_TXRINFO* info
 NVX_API void TXRSVR_IndexedPaintThumbnail(const Framework::OQICDC& dc, const wchar_t* library, unsigned index,
                                           const tagRECT* rect, unsigned width, unsigned height);
 
+// These replace the fill's preview image when they change its texture. Its identifier is 0 when none could be made.
+
+/// Gives the parameters that the library has not locked random values. Does nothing for a texture that it lacks.
+NVX_API void TXR_TextureRandomize(HBX_FILL* fill);
+NVX_API void TxrItems_TextureRandomize(HBX_FILL* fill);
+/// Edits the resolution and the tile width, and answers 1 when that was confirmed, else 0. The other arguments are
+/// not used.
+NVX_API int TxrItems_TextureOptions(HWND parent, HBX_FILL* fill, _RDISPLAY* display);
+
 }  // extern "C"

@@ -41,6 +41,7 @@ void FOMUIFillStyleUI::OnSetTargetStyle(const std::vector<Styles::Style*>&, Styl
         SetFillSpecificItemsByFillType(HbxFillType::None, false);
     }
 
+    if (GetHBXFillType() == HbxFillType::Texture) UpdateAllTextureParameters();
     FollowHatchLibrary();
     UpdateColorPickers();
 

@@ -8,8 +8,6 @@ namespace {
 
 using Editor = FOMUIFillStyleUI;
 
-constexpr int kTextureSlots = HBX_TXRINFO::kMaxParameters;
-
 struct Table {
     void Read(const NvxStringT& name, auto getter) const { editor->AddReadOnlyProperty(editor, name, getter); }
     void ReadWrite(const NvxStringT& name, auto getter, auto setter) const {
@@ -136,17 +134,90 @@ void AddSecondary(Table table) {
     table.Read(L"SecondaryFillItem", &Editor::GetSecondaryFillItem);
 }
 
+struct TextureSlot {
+    int number;
+    NvxStringT (Editor::*name)() const;
+    int (Editor::*used)() const;
+    int (Editor::*lock)() const;
+    void (Editor::*setLock)(const int&);
+    int (Editor::*type)() const;
+    double (Editor::*minimum)() const;
+    double (Editor::*maximum)() const;
+    int (Editor::*value)() const;
+    void (Editor::*setValue)(const int&);
+    Framework::ImageList (Editor::*swatches)() const;
+    NvxUtils::Any (Editor::*picker)() const;
+
+    NvxStringT Name(const wchar_t* stem) const { return Numbered(stem, number); }
+};
+
+#define TEXTURE_SLOT(n)                       \
+    {n,                                       \
+     &Editor::GetTextureParameterName##n,     \
+     &Editor::GetTextureParameterUsed##n,     \
+     &Editor::GetTextureParameterLock##n,     \
+     &Editor::SetTextureParameterLock##n,     \
+     &Editor::GetTextureParameterType##n,     \
+     &Editor::GetTextureParameterMinRange##n, \
+     &Editor::GetTextureParameterMaxRange##n, \
+     &Editor::GetTextureParameterValue##n,    \
+     &Editor::SetTextureParameterValue##n,    \
+     &Editor::GetTextureColor##n##ImageList,  \
+     &Editor::GetTextureColor##n##SelectionContextAsAny},
+constexpr TextureSlot kTextureSlots[] = {FOMUI_FOR_EACH_TEXTURE_SLOT(TEXTURE_SLOT)};
+
+void AddTextureSlots(Table table) {
+    for (const auto& slot : kTextureSlots) table.Read(slot.Name(L"TextureParameterName"), slot.name);
+    for (const auto& slot : kTextureSlots) table.Read(slot.Name(L"TextureParameterUsed"), slot.used);
+    for (const auto& slot : kTextureSlots) table.ReadWrite(slot.Name(L"TextureParameterLock"), slot.lock, slot.setLock);
+    for (const auto& slot : kTextureSlots) table.Read(slot.Name(L"TextureParameterType"), slot.type);
+    for (const auto& slot : kTextureSlots) {
+        table.Read(slot.Name(L"TextureParameterMinRange"), slot.minimum);
+        table.Read(slot.Name(L"TextureParameterMaxRange"), slot.maximum);
+    }
+    for (const auto& slot : kTextureSlots) {
+        table.ReadWrite(slot.Name(L"TextureParameterValue"), slot.value, slot.setValue);
+    }
+    for (const auto& slot : kTextureSlots) {
+        table.Read(slot.Name(L"TextureColor"), &Editor::GetGeneratedUniqueItem);
+        table.Read(slot.Name(L"TextureColor") + L"ImageList", slot.swatches);
+    }
+}
+
 void AddTexture(Table table) {
     table.Read(L"TextureFillVisible", &Editor::GetTextureFillVisible);
     table.Read(L"TextureFillList", &Editor::GetTextureFillList);
+    table.ReadWrite(L"CurrentTextureFillItem", &Editor::GetCurrentTextureFillItem, &Editor::SetCurrentTextureFillItem);
+    table.ReadWrite(L"CurrentTextureFillDialogItem", &Editor::GetCurrentTextureFillDialogItem,
+                    &Editor::SetCurrentTextureFillItem);
     table.Read(L"CurrentTextureFillItemAmbiguous", &Editor::GetCurrentTextureFillItemAmbiguous);
+    table.ReadWrite(L"CurrentTextureFillLibraryItem", &Editor::GetCurrentTextureFillLibraryItem,
+                    &Editor::SetCurrentTextureFillLibraryItem);
     table.Read(L"CurrentTextureFillLibraryItemAmbiguous", &Editor::GetCurrentTextureFillLibraryItemAmbiguous);
-    for (int slot = 1; slot <= kTextureSlots; ++slot) {
-        table.Read(Numbered(L"TextureColor", slot), &Editor::GetGeneratedUniqueItem);
-    }
+    table.ReadWrite(L"TextureName", &Editor::GetTextureName, &Editor::SetTextureName);
+    table.Read(L"TextureStyle", &Editor::GetTextureStyle);
+    AddTextureSlots(table);
+    table.Read(L"TextureBitmapResolutionList", &Editor::GetTextureBitmapResolutionList);
+    table.ReadWrite(L"TextureBitmapResolution", &Editor::GetTextureBitmapResolution,
+                    &Editor::SetTextureBitmapResolution);
+    table.Read(L"TextureTileWidthList", &Editor::GetTextureTileWidthList);
+    table.ReadWrite(L"TextureMaxTileWidth", &Editor::GetTextureMaxTileWidth, &Editor::SetTextureMaxTileWidth);
+    table.Read(L"TextureMaximumBitmapSize", &Editor::GetTextureMaximumBitmapSize);
+    table.Read(L"ApplyTextureEnabled", &Editor::GetApplyTextureEnabled);
+    table.Command(L"OnRandomize", &Editor::OnRandomize);
     table.Command(L"OnTextureTransformations", &Editor::OnTextureTransformations);
     table.Command(L"OnTextureTransformationsOk", &Editor::OnTextureTransformationsOk);
     table.Command(L"OnTextureTransformationsCancel", &Editor::OnTextureTransformationsCancel);
+    table.Command(L"OnTextureAdd", &Editor::OnTextureAdd);
+    table.Command(L"OnTextureDelete", &Editor::OnTextureDelete);
+    table.Command(L"OnTextureApply", &Editor::OnTextureApply);
+    table.Read(L"CanDeleteTexture", &Editor::GetCanDeleteTexture);
+    table.ReadWrite(L"SaveTextureCurrentLibraryItem", &Editor::GetSaveTextureCurrentLibraryItem,
+                    &Editor::SetSaveTextureCurrentLibraryItem);
+    table.ReadWrite(L"SaveTextureCurrentLibrary", &Editor::GetSaveTextureCurrentLibrary,
+                    &Editor::SetSaveTextureCurrentLibrary);
+    table.Read(L"SaveTextureAsDialogTitle", &Editor::GetSaveTextureAsDialogTitle);
+    table.Command(L"OnSaveTextureAsOk", &Editor::OnSaveTextureAsOk);
     table.Command(L"OnSaveTextureAsCancel", &Editor::OnSaveTextureAsCancel);
 }
 
@@ -183,6 +254,9 @@ void AddHeadsUpDisplay(Table table) {
 void AddSelectionContexts(Table table) {
     table.Read(L"UniformFillColorSelectionContext", &Editor::GetUniformFillColorContext);
     table.Read(L"UniformFillColorSelectionContextAsAny", &Editor::GetUniformFillColorSelectionContextAsAny);
+    for (const auto& slot : kTextureSlots) {
+        table.Read(slot.Name(L"TextureColor") + L"SelectionContextAsAny", slot.picker);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "ColorPickerLink.h"
+#include "TextureState.h"
 
 // The state of the editor's groups.
 

@@ -73,6 +73,7 @@ void FOMUIFillStyleUI::SetHBXFillType(HbxFillType type) {
     OnApply(&style, false);
 
     if (type == HbxFillType::Uniform) IAppEventBroadcaster::GetInstance().NotifyListeners(L"UpdateReferenceColor");
+    if (type == HbxFillType::Texture) UpdateTextureParameters(false, true);
     if (type != HbxFillType::None) RestoreUniformColor();
 
     SetFillSpecificItemsByFillType(type, false);
