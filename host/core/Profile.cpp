@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <map>
+#include <set>
 
 #include "core/Files.h"
 
@@ -46,15 +47,26 @@ NvxStringT Unescape(std::string_view escaped) {
     return NvxUtils::String::FromUtf8(bytes);
 }
 
-// The parser would stop at a zero byte, and would give the keys under a broken heading to the section before it.
+// The parser would stop at a zero byte, and would give the keys under a broken heading to the section before it. A
+// heading of which nothing is left shows when a key comes twice.
 std::string Mend(std::string bytes) {
+    constexpr std::string_view kDamagedHeading = "[%damaged]\n";
     std::replace(bytes.begin(), bytes.end(), '\0', '?');
     std::string mended;
+    std::set<std::string_view> keys;
     for (std::string_view rest = bytes; !rest.empty();) {
-        const std::string_view line = rest.substr(0, rest.find('\n'));
-        const bool broken = (line.find('[') == std::string_view::npos) != (line.find(']') == std::string_view::npos);
-        mended.append(broken && line.find('=') == std::string_view::npos ? "[%damaged]" : line).push_back('\n');
+        std::string_view line = rest.substr(0, rest.find('\n'));
         rest.remove_prefix(std::min(line.size() + 1, rest.size()));
+        line = line.substr(0, line.find_last_not_of(" \t\r") + 1);
+
+        const std::size_t equals = line.find('=');
+        if (line.starts_with('[') || (line.ends_with(']') && equals == std::string_view::npos)) {
+            keys.clear();
+            if (!line.starts_with('[') || !line.ends_with(']')) line = kDamagedHeading;
+        } else if (equals != std::string_view::npos && !keys.insert(line.substr(0, equals)).second) {
+            mended.append(kDamagedHeading);
+        }
+        mended.append(line).push_back('\n');
     }
     return mended;
 }
