@@ -12,6 +12,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <set>
 #include <type_traits>
 #include <vector>
@@ -110,7 +111,14 @@ public:
     virtual void OpenTextureFillDialog();
     /// An invalid colour takes the fill away, and a valid one makes no fill uniform.
     virtual void SetUniformFillColor(CLR_COLORSPEC& color);
+    /// Applies the background of a two-colour pattern, changed or not.
+    virtual void SetTwoColorPatternFillColor2(CLR_COLORSPEC& color);
 
+protected:
+    /// Applies what is written to "FillTilingFlagsScale".
+    virtual void ToggleTransformWithObject(bool on);
+
+public:
     // The editor itself
 
     /// Both run once, from PostConstruct.
@@ -283,17 +291,213 @@ public:
 
     int GetPostScriptFillVisible() const { return Shows(HbxFillType::PostScript); }
 
+    /// The catalogue's item for the procedure; empty without one, or unless all edited objects have a PostScript fill.
+    /// Choosing a procedure, even the same, gives it its initial parameters. An unknown one is ignored.
+    WCmnUI_ListItem GetCurrentPostScriptFillItem() const;
+    void SetCurrentPostScriptFillItem(const WCmnUI_ListItem& item);
+    WXmlNode GetCurrentPostScriptFillXmlItem() const;
+    void SetCurrentPostScriptFillXmlItem(const WXmlNode& item);
+
+    /// An item whose image shows `factor` inches of the fill; empty unless all edited objects have a PostScript fill.
+    WCmnUI_ListItem RenderPostScriptFillPreview(double factor) const;
+    WCmnUI_ListItem GetPostScriptFillPreview() const { return RenderPostScriptFillPreview(1.1); }
+    WCmnUI_ListItem GetPostScriptFillDialogPreview() const { return GetPostScriptFillPreview(); }
+    WCmnUI_ListItem GetPostScriptFillPropertyPreview() const { return RenderPostScriptFillPreview(0.5); }
+    void RefreshPostScriptPreview();
+
+    /// Backs "PostScriptNumParameters": 0 to 5.
+    int GetNumPostScriptParameters() const;
+    /// Takes the names and the initial values of the procedure's parameters, and notifies nothing.
+    void UpdatePostScriptParameters();
+    /// Applies the values of as many parameters as there are.
+    void ApplyPostScriptParams();
+
+    /// Empty for a parameter that the procedure lacks.
+    NvxStringT GetPostScriptParameterName1() const { return GetPostScriptParameterName(0); }
+    NvxStringT GetPostScriptParameterName2() const { return GetPostScriptParameterName(1); }
+    NvxStringT GetPostScriptParameterName3() const { return GetPostScriptParameterName(2); }
+    NvxStringT GetPostScriptParameterName4() const { return GetPostScriptParameterName(3); }
+    NvxStringT GetPostScriptParameterName5() const { return GetPostScriptParameterName(4); }
+    /// A parameter keeps the low 16 bits of what is written, as a signed number.
+    int GetPostScriptParameter1() const { return GetPostScriptParameter(0); }
+    int GetPostScriptParameter2() const { return GetPostScriptParameter(1); }
+    int GetPostScriptParameter3() const { return GetPostScriptParameter(2); }
+    int GetPostScriptParameter4() const { return GetPostScriptParameter(3); }
+    int GetPostScriptParameter5() const { return GetPostScriptParameter(4); }
+    void SetPostScriptParameter1(const int& value) { SetPostScriptParameter(0, value); }
+    void SetPostScriptParameter2(const int& value) { SetPostScriptParameter(1, value); }
+    void SetPostScriptParameter3(const int& value) { SetPostScriptParameter(2, value); }
+    void SetPostScriptParameter4(const int& value) { SetPostScriptParameter(3, value); }
+    void SetPostScriptParameter5(const int& value) { SetPostScriptParameter(4, value); }
+
     // Hatch fill
 
     /// The primary colour; failing that the first valid colour of a line, and failing that the background.
     CLR_COLORSPEC GetHatchFillColor1() const;
+    /// The background; invalid for none.
+    CLR_COLORSPEC GetHatchFillColor2() const { return GetTwoColorPatternFillColor2(); }
+    /// Colour 1 is given to all lines. Both leave the hatch modified and in no library.
+    void SetHatchFillColor1(CLR_COLORSPEC& color);
+    void SetHatchFillColor2(CLR_COLORSPEC& color);
+    /// The same in a box. The present colour, and a value that is not a colour, are ignored.
+    NvxUtils::Any GetHatchColor1Spec() const { return NvxUtils::Any(GetHatchFillColor1()); }
+    void SetHatchColor1Spec(const NvxUtils::Any& value);
+    NvxUtils::Any GetHatchColor2Spec() const { return GetFillColor2Spec(); }
+    void SetHatchColor2Spec(const NvxUtils::Any& value);
+    NvxUtils::Any GetHatchColor1SelectionContextAsAny() const;
+    NvxUtils::Any GetHatchColor2SelectionContextAsAny() const;
+
+    /// The catalogue's item for the application's current library, or an empty one. Choosing leaves the fill alone.
+    WCmnUI_ListItem GetCurrentHatchLib() const;
+    void SetCurrentHatchLib(const WCmnUI_ListItem& item);
+
+    /// An item with a preview of the hatch.
+    WCmnUI_ListItem RenderHatchFillPreview() const;
+    WCmnUI_ListItem GetHatchFillItem() const { return RenderHatchFillPreview(); }
+    WCmnUI_ListItem GetHatchFillDialogItem() const { return RenderHatchFillPreview(); }
+    /// The setter of both. It takes an item of the catalogue's "HatchFillList".
+    void SetHatchFillItem(const WCmnUI_ListItem& item);
+
+    int GetScaleLineWithObject() const { return style_.Get(FillStyleProperty::Hatch_ScaleLines); }
+    /// Only 1 turns it on.
+    void SetScaleLineWithObject(const int& on);
+    /// "World" or "Local"; any other word is local.
+    NvxStringT GetHatchCoordinates() const;
+    void SetHatchCoordinates(const NvxStringT& word);
+
+    /// Both change nothing when the library does not. A deleted hatch gives way to the library's first.
+    void OnAddToLibrary();
+    void OnDeleteHatch();
+    /// Whether a colour has been edited since the hatch was chosen or added.
+    int IsHatchPatternModified() const;
+    /// Whether the hatch is not in the current library.
+    int IsHatchPatternLibraryChanged() const;
 
     // Pattern fills
 
     CLR_COLORSPEC GetTwoColorPatternFillColor1() const { return style_.Get(FillStyleProperty::PrimaryColor); }
     CLR_COLORSPEC GetTwoColorPatternFillColor2() const { return style_.Get(FillStyleProperty::SecondaryColor); }
+    /// Applies the foreground, changed or not.
+    void SetTwoColorPatternFillColor1(CLR_COLORSPEC& color);
+
+    /// The primary and the secondary colour in a box. A value that is not a colour is ignored, and so is the present
+    /// colour, unless the selection differs in it.
+    NvxUtils::Any GetFillColor1Spec() const { return NvxUtils::Any(GetTwoColorPatternFillColor1()); }
+    void SetFillColor1Spec(const NvxUtils::Any& value);
+    NvxUtils::Any GetFillColor2Spec() const { return NvxUtils::Any(GetTwoColorPatternFillColor2()); }
+    void SetFillColor2Spec(const NvxUtils::Any& value);
+    /// The same, but the present colour is ignored in any case.
+    NvxUtils::Any GetTwoColorPatternColor1Spec() const { return GetFillColor1Spec(); }
+    void SetTwoColorPatternColor1Spec(const NvxUtils::Any& value);
+    NvxUtils::Any GetTwoColorPatternColor2Spec() const { return GetFillColor2Spec(); }
+    void SetTwoColorPatternColor2Spec(const NvxUtils::Any& value);
+    NvxUtils::Any GetTwoColorPatternColor1SelectionContextAsAny() const;
+    NvxUtils::Any GetTwoColorPatternColor2SelectionContextAsAny() const;
+    NvxUtils::Any GetPrimaryFillSelectionContextAsAny() const;
+    NvxUtils::Any GetSecondaryFillSelectionContextAsAny() const;
+
+    /// Textures count as patterns here.
+    int GetIsPatternFill() const { return !GetFillTypeAmbiguous() && GetIsTilable(); }
+    /// Takes an item of the catalogue's "TwoColorPatternFillList".
+    void SetTwoColorPatternFillItem(const WCmnUI_ListItem& item);
+
+    /// An item with a preview of the fill. It backs "CurrentStyleFillDialogItem" and both two-colour items.
+    WCmnUI_ListItem GetCurrentStyleFillPreview() const;
+    /// One tile of the pattern, without adjustments; empty for any other type. The first backs
+    /// "FullColorPatternFillItem".
+    WCmnUI_ListItem GetFullColorPatternFillSourceItem() const;
+    WCmnUI_ListItem GetBitmapPatternFillSourceItem() const { return RenderBitmapPatternFillSourceItem(); }
+    WCmnUI_ListItem RenderBitmapPatternFillSourceItem() const;
+    /// Notifies the preview items of a pattern.
+    void RefreshPreview();
+
+    // The adjustments of a bitmap pattern. What is written is applied, changed or not.
+
+    int GetUseRadialBlend() const { return style_.Get(FillStyleProperty::Parametric_UseRadialBlending); }
+    void SetUseRadialBlend(const int& on);
+    int GetUseLinearBlend() const { return style_.Get(FillStyleProperty::Parametric_UseLinearBlending); }
+    void SetUseLinearBlend(const int& on);
+    int GetUseEdgeMatch() const { return style_.Get(FillStyleProperty::Parametric_UseEdgeMatch); }
+    void SetUseEdgeMatch(const int& on);
+    int GetUseBrightness() const { return style_.Get(FillStyleProperty::Parametric_UseBrightness); }
+    void SetUseBrightness(const int& on);
+    int GetUseLightContrast() const { return style_.Get(FillStyleProperty::Parametric_UseContrastLighting); }
+    void SetUseLightContrast(const int& on);
+    int GetUseColorContrast() const { return style_.Get(FillStyleProperty::Parametric_UseContrastColor); }
+    void SetUseColorContrast(const int& on);
+    double GetPatternLinearBlendAmount() const { return style_.Get(FillStyleProperty::Parametric_LinearBlending); }
+    void SetPatternLinearBlendAmount(const double& amount);
+    double GetPatternEdgeMatchAmount() const { return style_.Get(FillStyleProperty::Parametric_EdgeMatch); }
+    void SetPatternEdgeMatchAmount(const double& amount);
+    double GetPatternBrightnessAmount() const { return style_.Get(FillStyleProperty::Parametric_Brightness); }
+    void SetPatternBrightnessAmount(const double& amount);
+    double GetPatternLightAmount() const { return style_.Get(FillStyleProperty::Parametric_ContrastLighting); }
+    void SetPatternLightAmount(const double& amount);
+    double GetPatternColorVariationAmount() const { return style_.Get(FillStyleProperty::Parametric_ContrastColor); }
+    void SetPatternColorVariationAmount(const double& amount);
 
     // Tiling and transform
+
+    int GetIsTilable() const { return IsTiled(GetHBXFillType()); }
+
+    /// Base units. Under the preference "lockScale" the other side follows, unless the written one was 0.
+    int GetFillTilingWidth() const { return style_.Get(FillStyleProperty::Fill_Tiling_Width); }
+    void SetFillTilingWidth(const int& width);
+    int GetFillTilingHeight() const { return style_.Get(FillStyleProperty::Fill_Tiling_Height); }
+    void SetFillTilingHeight(const int& height);
+    /// Applies both sides, rounded, as one edit.
+    void SetFillTileSize(double width, double height);
+    /// Gives the longer side that size, keeping the shape of the tile.
+    void SetTilingSize(const WSmartUnitValue& size);
+    /// Commands, named without their "On", for the catalogue's sizes.
+    void OnFillTilingSmallTile();
+    void OnFillTilingMediumTile();
+    void OnFillTilingLargeTile();
+
+    /// Percent of a tile.
+    int GetFillTilingXOffset() const { return style_.Get(FillStyleProperty::Fill_Tiling_XOffset); }
+    void SetFillTilingXOffset(const int& offset);
+    int GetFillTilingYOffset() const { return style_.Get(FillStyleProperty::Fill_Tiling_YOffset); }
+    void SetFillTilingYOffset(const int& offset);
+    int GetFillTilingInterTileOffset() const { return style_.Get(FillStyleProperty::Fill_Tiling_InterTileOffset); }
+    void SetFillTilingInterTileOffset(const int& offset);
+    /// "FillTilingFlagsColumnOffset" as "Column" or "Row"; any other word is a row.
+    NvxStringT GetFillTilingRowOrColumnOffsetType() const;
+    void SetFillTilingRowOrColumnOffsetType(const NvxStringT& word);
+
+    int GetFillTilingFlagsColumnOffset() const { return style_.Get(FillStyleProperty::Fill_Tiling_Flags_ColumnOffset); }
+    void SetFillTilingFlagsColumnOffset(const int& on);
+    int GetFillTilingFlagsNoSeams() const { return style_.Get(FillStyleProperty::Fill_Tiling_Flags_NoSeams); }
+    void SetFillTilingFlagsNoSeams(const int& on);
+    int GetFillTilingFlagsScale() const { return style_.Get(FillStyleProperty::Fill_Tiling_Flags_Scale); }
+    void SetFillTilingFlagsScale(const int& on);
+    int GetFillTilingFlagsScaleToObject() const {
+        return style_.Get(FillStyleProperty::Fill_Tiling_Flags_ScaleToObject);
+    }
+    void SetFillTilingFlagsScaleToObject(const int& on);
+    int GetFillTilingFlagsMirrorHorizontal() const {
+        return style_.Get(FillStyleProperty::Fill_Tiling_Flags_MirrorHorizontal);
+    }
+    void SetFillTilingFlagsMirrorHorizontal(const int& on);
+    int GetFillTilingFlagsMirrorVertical() const {
+        return style_.Get(FillStyleProperty::Fill_Tiling_Flags_MirrorVertical);
+    }
+    void SetFillTilingFlagsMirrorVertical(const int& on);
+    int GetOverprintFill() const { return style_.Get(FillStyleProperty::Fill_Overprint); }
+    void SetOverprintFill(const int& on);
+    int GetWinding() const { return style_.Get(FillStyleProperty::Winding); }
+    void SetWinding(const int& on);
+
+    /// Degrees, kept as they are written.
+    double GetFillAngle() const { return style_.Get(FillStyleProperty::Fill_Angle); }
+    void SetFillAngle(const double& angle);
+    double GetFillSkew() const { return style_.Get(FillStyleProperty::Fill_Skew); }
+    void SetFillSkew(const double& skew);
+
+    /// Gives `style` those sizes and offsets of a pattern's tile that the edited objects do not all have already.
+    void SetFillTilingToStyle(const HBX_FILL& fill, Styles::Style& style) const;
+    /// Gives `style` the bounds of a bitmap or full-colour pattern.
+    void SetFillVectorBBoxToStyle(const HBX_FILL& fill, Styles::Style& style) const;
 
     /// Commands that layouts bind and that do nothing, named without their "On".
     void OnNotchTileBigger() {}
@@ -532,15 +736,44 @@ private:
     // PostScript fill
 
     void WriteDefaultPostScript(Styles::Style& style);
+    /// Nothing unless all edited objects have a PostScript fill and it names a procedure.
+    std::optional<std::uint16_t> GetShownProcedure() const;
+    void ChooseProcedure(std::uint16_t id);
+    void FollowPostScriptFill();
+    NvxStringT GetPostScriptParameterName(std::size_t slot) const;
+    int GetPostScriptParameter(std::size_t slot) const;
+    void SetPostScriptParameter(std::size_t slot, int value);
+
+    struct PostScriptState;
+    Owned<PostScriptState> postScript_;
 
     // Hatch fill
 
     void WriteDefaultHatch(Styles::Style& style);
     void FollowHatchLibrary() const;
+    void InitHatchColorPickers();
+    void ApplyHatchColor(Styles::Style& changes, std::initializer_list<Styles::PropertyKey> keys, const wchar_t* names);
+    /// An empty name is no library.
+    void ApplyHatchLibrary(const NvxStringT& library, unsigned savedFlags);
+    void RefreshHatchList() const;
+
+    struct HatchState;
+    Owned<HatchState> hatch_;
 
     // Pattern fills
 
     void WriteDefaultPattern(HbxFillType type, Styles::Style& style);
+    void InitPatternColorPickers();
+    template <class T>
+    void ApplyAdjustment(const Styles::Key<T>& key, T value, const wchar_t* names);
+
+    struct PatternState;
+    Owned<PatternState> patterns_;
+
+    // Tiling and transform
+
+    /// Whether writing `side` changes the other side too.
+    bool KeepsTileShape(const Styles::Key<int>& side, int written) const;
 
     // Swatches and the heads-up display
 

@@ -42,6 +42,7 @@ void FOMUIFillStyleUI::OnSetTargetStyle(const std::vector<Styles::Style*>&, Styl
     }
 
     if (GetHBXFillType() == HbxFillType::Texture) UpdateAllTextureParameters();
+    FollowPostScriptFill();
     FollowHatchLibrary();
     UpdateColorPickers();
 

@@ -2,6 +2,17 @@
 
 #include <NvxFOMUI/FillStyleUI.h>
 
+namespace fomui {
+
+/// The colour in `value`; nothing when it holds none, or holds `present` and the selection is not `mixed`.
+inline std::optional<CLR_COLORSPEC> ColorOtherThan(const CLR_COLORSPEC& present, const NvxUtils::Any& value,
+                                                   bool mixed = false) {
+    const auto* color = value.GetIf<CLR_COLORSPEC>();
+    return color && (mixed || *color != present) ? std::optional(*color) : std::nullopt;
+}
+
+}  // namespace fomui
+
 /// Ties one of the host's colour pickers to a colour of the editor.
 class FOMUIFillStyleUI::ColorPickerLink {
 public:

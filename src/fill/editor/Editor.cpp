@@ -11,6 +11,8 @@ FOMUIFillStyleUI::FOMUIFillStyleUI()
     InitImageLists();
     CallOnPostConstruct({this, &FOMUIFillStyleUI::InitializeCustomData});
     InitUniformColorPicker();
+    InitPatternColorPickers();
+    InitHatchColorPickers();
     InitTextureColors();
     InitTextureOptions();
 }

@@ -83,23 +83,55 @@ void AddFountain(Table table) {
 
 void AddPostScript(Table table) {
     table.Read(L"PostScriptFillVisible", &Editor::GetPostScriptFillVisible);
+    table.ReadWrite(L"CurrentPostScriptFillItem", &Editor::GetCurrentPostScriptFillItem,
+                    &Editor::SetCurrentPostScriptFillItem);
+    table.ReadWrite(L"CurrentPostScriptFillXmlItem", &Editor::GetCurrentPostScriptFillXmlItem,
+                    &Editor::SetCurrentPostScriptFillXmlItem);
     table.Read(L"CurrentPostScriptFillItemAmbiguous", &Editor::GetCurrentPostScriptFillItemAmbiguous);
+    table.Read(L"PostScriptFillPreview", &Editor::GetPostScriptFillPreview);
+    table.Read(L"PostScriptFillDialogPreview", &Editor::GetPostScriptFillDialogPreview);
+    table.Read(L"PostScriptFillPropertyPreview", &Editor::GetPostScriptFillPropertyPreview);
+    table.Read(L"PostScriptNumParameters", &Editor::GetNumPostScriptParameters);
+    table.Read(L"PostScriptParameterName1", &Editor::GetPostScriptParameterName1);
+    table.Read(L"PostScriptParameterName2", &Editor::GetPostScriptParameterName2);
+    table.Read(L"PostScriptParameterName3", &Editor::GetPostScriptParameterName3);
+    table.Read(L"PostScriptParameterName4", &Editor::GetPostScriptParameterName4);
+    table.Read(L"PostScriptParameterName5", &Editor::GetPostScriptParameterName5);
+    table.ReadWrite(L"PostScriptParameter1", &Editor::GetPostScriptParameter1, &Editor::SetPostScriptParameter1);
+    table.ReadWrite(L"PostScriptParameter2", &Editor::GetPostScriptParameter2, &Editor::SetPostScriptParameter2);
+    table.ReadWrite(L"PostScriptParameter3", &Editor::GetPostScriptParameter3, &Editor::SetPostScriptParameter3);
+    table.ReadWrite(L"PostScriptParameter4", &Editor::GetPostScriptParameter4, &Editor::SetPostScriptParameter4);
+    table.ReadWrite(L"PostScriptParameter5", &Editor::GetPostScriptParameter5, &Editor::SetPostScriptParameter5);
+    table.Command(L"RefreshPostScriptPreview", &Editor::RefreshPostScriptPreview);
 }
 
 void AddHatch(Table table) {
+    table.ReadWrite(L"CurrentHatchLib", &Editor::GetCurrentHatchLib, &Editor::SetCurrentHatchLib);
     table.Read(L"CurrentHatchLibAmbiguous", &Editor::GetCurrentHatchLibAmbiguous);
+    table.ReadWrite(L"HatchFillItem", &Editor::GetHatchFillItem, &Editor::SetHatchFillItem);
+    table.ReadWrite(L"HatchFillDialogItem", &Editor::GetHatchFillDialogItem, &Editor::SetHatchFillItem);
     table.Read(L"HatchFillItemAmbiguous", &Editor::GetHatchFillItemAmbiguous);
     table.Read(L"HatchColor1Item", &Editor::GetGeneratedUniqueItem);
+    table.ReadWrite(L"HatchColor1Spec", &Editor::GetHatchColor1Spec, &Editor::SetHatchColor1Spec);
     table.Read(L"HatchColor1ImageList", &Editor::GetHatchColor1ImageList);
     table.Read(L"HatchColor2Item", &Editor::GetGeneratedUniqueItem);
+    table.ReadWrite(L"HatchColor2Spec", &Editor::GetHatchColor2Spec, &Editor::SetHatchColor2Spec);
     table.Read(L"HatchColor2ImageList", &Editor::GetHatchColor2ImageList);
     table.Read(L"HatchColor1ItemAmbiguous", &Editor::GetHatchColor1ItemAmbiguous);
     table.Read(L"HatchColor2ItemAmbiguous", &Editor::GetHatchColor2ItemAmbiguous);
+    table.ReadWrite(L"ScaleLineWithObject", &Editor::GetScaleLineWithObject, &Editor::SetScaleLineWithObject);
+    table.ReadWrite(L"HatchCoordinates", &Editor::GetHatchCoordinates, &Editor::SetHatchCoordinates);
+    table.Command(L"OnAddToLibrary", &Editor::OnAddToLibrary);
+    table.Command(L"OnDeleteHatch", &Editor::OnDeleteHatch);
 }
 
 void AddPicturePatterns(Table table) {
+    table.Read(L"IsPatternFill", &Editor::GetIsPatternFill);
+    table.Read(L"FullColorPatternFillItem", &Editor::GetFullColorPatternFillSourceItem);
     table.Read(L"FullColorPatternFillItemAmbiguous", &Editor::GetFullColorPatternFillItemAmbiguous);
+    table.Read(L"BitmapPatternFillSourceItem", &Editor::GetBitmapPatternFillSourceItem);
     table.Read(L"BitmapPatternFillItemAmbiguous", &Editor::GetBitmapPatternFillItemAmbiguous);
+    table.Read(L"CurrentStyleFillDialogItem", &Editor::GetCurrentStyleFillPreview);
 }
 
 void AddPatternSource(Table table) {
@@ -110,22 +142,45 @@ void AddPatternSource(Table table) {
 }
 
 void AddPatternBlending(Table table) {
+    table.ReadWrite(L"UseRadialBlend", &Editor::GetUseRadialBlend, &Editor::SetUseRadialBlend);
     table.Read(L"UseRadialBlendAmbiguous", &Editor::GetUseRadialBlendAmbiguous);
+    table.ReadWrite(L"UseLinearBlend", &Editor::GetUseLinearBlend, &Editor::SetUseLinearBlend);
     table.Read(L"UseLinearBlendAmbiguous", &Editor::GetUseLinearBlendAmbiguous);
+    table.ReadWrite(L"UseEdgeMatch", &Editor::GetUseEdgeMatch, &Editor::SetUseEdgeMatch);
     table.Read(L"UseEdgeMatchAmbiguous", &Editor::GetUseEdgeMatchAmbiguous);
+    table.ReadWrite(L"UseBrightness", &Editor::GetUseBrightness, &Editor::SetUseBrightness);
     table.Read(L"UseBrightnessAmbiguous", &Editor::GetUseBrightnessAmbiguous);
+    table.ReadWrite(L"UseLightContrast", &Editor::GetUseLightContrast, &Editor::SetUseLightContrast);
     table.Read(L"UseLightContrastAmbiguous", &Editor::GetUseLightContrastAmbiguous);
+    table.ReadWrite(L"UseColorContrast", &Editor::GetUseColorContrast, &Editor::SetUseColorContrast);
     table.Read(L"UseColorContrastAmbiguous", &Editor::GetUseColorContrastAmbiguous);
+    table.ReadWrite(L"PatternLinearBlendAmount", &Editor::GetPatternLinearBlendAmount,
+                    &Editor::SetPatternLinearBlendAmount);
+    table.ReadWrite(L"PatternEdgeMatchAmount", &Editor::GetPatternEdgeMatchAmount, &Editor::SetPatternEdgeMatchAmount);
+    table.ReadWrite(L"PatternBrightnessAmount", &Editor::GetPatternBrightnessAmount,
+                    &Editor::SetPatternBrightnessAmount);
+    table.ReadWrite(L"PatternLightAmount", &Editor::GetPatternLightAmount, &Editor::SetPatternLightAmount);
+    table.ReadWrite(L"PatternColorVariationAmount", &Editor::GetPatternColorVariationAmount,
+                    &Editor::SetPatternColorVariationAmount);
 }
 
 void AddTwoColor(Table table) {
+    table.ReadWrite(L"TwoColorPatternFillItem", &Editor::GetCurrentStyleFillPreview,
+                    &Editor::SetTwoColorPatternFillItem);
+    table.Read(L"TwoColorPatternFillDialogItem", &Editor::GetCurrentStyleFillPreview);
     table.Read(L"TwoColorPatternFillItemAmbiguous", &Editor::GetTwoColorPatternFillItemAmbiguous);
     table.Read(L"TwoColorPatternColor1Item", &Editor::GetGeneratedUniqueItem);
+    table.ReadWrite(L"TwoColorPatternColor1Spec", &Editor::GetTwoColorPatternColor1Spec,
+                    &Editor::SetTwoColorPatternColor1Spec);
     table.Read(L"TwoColorPatternColor1ImageList", &Editor::GetTwoColorPatternColor1ImageList);
     table.Read(L"TwoColorPatternColor2Item", &Editor::GetGeneratedUniqueItem);
+    table.ReadWrite(L"TwoColorPatternColor2Spec", &Editor::GetTwoColorPatternColor2Spec,
+                    &Editor::SetTwoColorPatternColor2Spec);
     table.Read(L"TwoColorPatternColor2ImageList", &Editor::GetTwoColorPatternColor2ImageList);
     table.Read(L"TwoColorPatternColor1ItemAmbiguous", &Editor::GetTwoColorPatternColor1ItemAmbiguous);
     table.Read(L"TwoColorPatternColor2ItemAmbiguous", &Editor::GetTwoColorPatternColor2ItemAmbiguous);
+    table.ReadWrite(L"FillColor1Spec", &Editor::GetFillColor1Spec, &Editor::SetFillColor1Spec);
+    table.ReadWrite(L"FillColor2Spec", &Editor::GetFillColor2Spec, &Editor::SetFillColor2Spec);
 }
 
 void AddSecondary(Table table) {
@@ -222,26 +277,52 @@ void AddTexture(Table table) {
 }
 
 void AddTiling(Table table) {
+    table.ReadWrite(L"FillTilingWidth", &Editor::GetFillTilingWidth, &Editor::SetFillTilingWidth);
     table.Read(L"FillTilingWidthAmbiguous", &Editor::GetFillTilingWidthAmbiguous);
+    table.ReadWrite(L"FillTilingHeight", &Editor::GetFillTilingHeight, &Editor::SetFillTilingHeight);
     table.Read(L"FillTilingHeightAmbiguous", &Editor::GetFillTilingHeightAmbiguous);
+    table.ReadWrite(L"FillTilingXOffset", &Editor::GetFillTilingXOffset, &Editor::SetFillTilingXOffset);
     table.Read(L"FillTilingXOffsetAmbiguous", &Editor::GetFillTilingXOffsetAmbiguous);
+    table.ReadWrite(L"FillTilingYOffset", &Editor::GetFillTilingYOffset, &Editor::SetFillTilingYOffset);
     table.Read(L"FillTilingYOffsetAmbiguous", &Editor::GetFillTilingYOffsetAmbiguous);
+    table.ReadWrite(L"FillTilingInterTileOffset", &Editor::GetFillTilingInterTileOffset,
+                    &Editor::SetFillTilingInterTileOffset);
     table.Read(L"FillTilingInterTileOffsetAmbiguous", &Editor::GetFillTilingInterTileOffsetAmbiguous);
+    table.ReadWrite(L"FillTilingFlagsColumnOffset", &Editor::GetFillTilingFlagsColumnOffset,
+                    &Editor::SetFillTilingFlagsColumnOffset);
     table.Read(L"FillTilingFlagsColumnOffsetAmbiguous", &Editor::GetFillTilingFlagsColumnOffsetAmbiguous);
+    table.ReadWrite(L"FillTilingRowOrColumnOffsetType", &Editor::GetFillTilingRowOrColumnOffsetType,
+                    &Editor::SetFillTilingRowOrColumnOffsetType);
     table.Read(L"FillTilingRowOrColumnOffsetTypeAmbiguous", &Editor::GetFillTilingRowOrColumnOffsetTypeAmbiguous);
+    table.ReadWrite(L"FillTilingFlagsNoSeams", &Editor::GetFillTilingFlagsNoSeams, &Editor::SetFillTilingFlagsNoSeams);
     table.Read(L"FillTilingFlagsNoSeamsAmbiguous", &Editor::GetFillTilingFlagsNoSeamsAmbiguous);
+    table.ReadWrite(L"FillTilingFlagsScale", &Editor::GetFillTilingFlagsScale, &Editor::SetFillTilingFlagsScale);
     table.Read(L"FillTilingFlagsScaleAmbiguous", &Editor::GetFillTilingFlagsScaleAmbiguous);
+    table.ReadWrite(L"FillTilingFlagsScaleToObject", &Editor::GetFillTilingFlagsScaleToObject,
+                    &Editor::SetFillTilingFlagsScaleToObject);
     table.Read(L"FillTilingFlagsScaleToObjectAmbiguous", &Editor::GetFillTilingFlagsScaleToObjectAmbiguous);
+    table.ReadWrite(L"FillTilingFlagsMirrorHorizontal", &Editor::GetFillTilingFlagsMirrorHorizontal,
+                    &Editor::SetFillTilingFlagsMirrorHorizontal);
     table.Read(L"FillTilingFlagsMirrorHorizontalAmbiguous", &Editor::GetFillTilingFlagsMirrorHorizontalAmbiguous);
+    table.ReadWrite(L"FillTilingFlagsMirrorVertical", &Editor::GetFillTilingFlagsMirrorVertical,
+                    &Editor::SetFillTilingFlagsMirrorVertical);
     table.Read(L"FillTilingFlagsMirrorVerticalAmbiguous", &Editor::GetFillTilingFlagsMirrorVerticalAmbiguous);
+    table.Command(L"FillTilingSmallTile", &Editor::OnFillTilingSmallTile);
+    table.Command(L"FillTilingMediumTile", &Editor::OnFillTilingMediumTile);
+    table.Command(L"FillTilingLargeTile", &Editor::OnFillTilingLargeTile);
 }
 
 void AddTransform(Table table) {
+    table.ReadWrite(L"FillAngle", &Editor::GetFillAngle, &Editor::SetFillAngle);
     table.Read(L"FillAngleAmbiguous", &Editor::GetFillAngleAmbiguous);
+    table.ReadWrite(L"FillSkew", &Editor::GetFillSkew, &Editor::SetFillSkew);
     table.Read(L"FillSkewAmbiguous", &Editor::GetFillSkewAmbiguous);
+    table.ReadWrite(L"OverprintFill", &Editor::GetOverprintFill, &Editor::SetOverprintFill);
     table.Read(L"OverprintFillAmbiguous", &Editor::GetOverprintFillAmbiguous);
+    table.ReadWrite(L"Winding", &Editor::GetWinding, &Editor::SetWinding);
     table.Read(L"WindingAmbiguous", &Editor::GetWindingAmbiguous);
     table.Read(L"ReverseGradientAmbiguous", &Editor::GetReverseGradientAmbiguous);
+    table.Read(L"IsTilable", &Editor::GetIsTilable);
 }
 
 void AddHiddenControls(Table table) { table.Read(L"HideFillTypeControls", &Editor::GetHideFillTypeControls); }
@@ -251,12 +332,23 @@ void AddHeadsUpDisplay(Table table) {
     table.Read(L"HUDImageListSmall", &Editor::GetHUDImageListSmall);
 }
 
+void AddModalContextAndHatchState(Table table) {
+    table.Read(L"IsHatchPatternModified", &Editor::IsHatchPatternModified);
+    table.Read(L"IsHatchPatternLibraryChanged", &Editor::IsHatchPatternLibraryChanged);
+}
+
 void AddSelectionContexts(Table table) {
     table.Read(L"UniformFillColorSelectionContext", &Editor::GetUniformFillColorContext);
     table.Read(L"UniformFillColorSelectionContextAsAny", &Editor::GetUniformFillColorSelectionContextAsAny);
     for (const auto& slot : kTextureSlots) {
         table.Read(slot.Name(L"TextureColor") + L"SelectionContextAsAny", slot.picker);
     }
+    table.Read(L"TwoColorPatternColor1SelectionContextAsAny", &Editor::GetTwoColorPatternColor1SelectionContextAsAny);
+    table.Read(L"TwoColorPatternColor2SelectionContextAsAny", &Editor::GetTwoColorPatternColor2SelectionContextAsAny);
+    table.Read(L"HatchColor1SelectionContextAsAny", &Editor::GetHatchColor1SelectionContextAsAny);
+    table.Read(L"HatchColor2SelectionContextAsAny", &Editor::GetHatchColor2SelectionContextAsAny);
+    table.Read(L"PrimaryFillSelectionContextAsAny", &Editor::GetPrimaryFillSelectionContextAsAny);
+    table.Read(L"SecondaryFillSelectionContextAsAny", &Editor::GetSecondaryFillSelectionContextAsAny);
 }
 
 }  // namespace
@@ -279,5 +371,6 @@ void FOMUIFillStyleUI::FillDataSourceMap() {
     AddTransform(table);
     AddHiddenControls(table);
     AddHeadsUpDisplay(table);
+    AddModalContextAndHatchState(table);
     AddSelectionContexts(table);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <NvxFOMUI/FillStyleUI.h>
+#include <NvxHost/model/PostScript.h>
 
 #include <optional>
 
@@ -36,6 +37,24 @@ struct FOMUIFillStyleUI::PickerState {
     ColorPickerLink* uniform = nullptr;
     /// The colour that the no-colour button took away, for the next fill that needs one.
     CLR_COLORSPEC referenceColor;
+};
+
+struct FOMUIFillStyleUI::PostScriptState {
+    std::array<NvxStringT, HBX_PSFILL::kMaxParameters> names;
+    UFNParameterValues values{};
+};
+
+struct FOMUIFillStyleUI::HatchState {
+    bool modified = false;
+    ColorPickerLink* color1 = nullptr;
+    ColorPickerLink* color2 = nullptr;
+};
+
+struct FOMUIFillStyleUI::PatternState {
+    ColorPickerLink* twoColor1 = nullptr;
+    ColorPickerLink* twoColor2 = nullptr;
+    ColorPickerLink* primary = nullptr;
+    ColorPickerLink* secondary = nullptr;
 };
 
 struct FOMUIFillStyleUI::ImageState {

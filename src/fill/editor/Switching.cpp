@@ -74,6 +74,7 @@ void FOMUIFillStyleUI::SetHBXFillType(HbxFillType type) {
 
     if (type == HbxFillType::Uniform) IAppEventBroadcaster::GetInstance().NotifyListeners(L"UpdateReferenceColor");
     if (type == HbxFillType::Texture) UpdateTextureParameters(false, true);
+    if (type == HbxFillType::PostScript) UpdatePostScriptParameters();
     if (type != HbxFillType::None) RestoreUniformColor();
 
     SetFillSpecificItemsByFillType(type, false);
