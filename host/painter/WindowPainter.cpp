@@ -3,6 +3,7 @@
 #include <NvxHost/drawing/SkiaUtility.h>
 
 #include <include/core/SkCanvas.h>
+#include <include/core/SkPath.h>
 
 using Framework::Theme::ARGB;
 using WindowPainter::SchemeColor;
@@ -62,4 +63,38 @@ void WWindowPainter::DrawButton(const OQICDC& dc, const CRect& rect, const Butto
     FillSolidRect(dc, rect, scheme.GetColor(face));
     FrameRectangle(dc, rect, metrics_.ScaleX(static_cast<int>(button.borderWidth)),
                    scheme.GetColor(lit ? SchemeColor::HighlightBorder : SchemeColor::Border));
+}
+
+void WWindowPainter::DrawSpinControl(const OQICDC& dc, const SpinControl& spin) const {
+    const auto color = [](SchemeColor record) { return WindowPainter::Schemes().GetColor(record); };
+    const std::uint64_t state = spin.frame.button.state;
+    const bool enabled = !(state & Button::kDisabled);
+    FillSolidRect(dc, spin.frame.rect, color(enabled ? SchemeColor::Window : SchemeColor::Face));
+
+    const auto drawArrow = [&](const SpinControl::Part& part, float direction) {
+        const bool pressed = enabled && (part.button.state & Button::kPressed);
+        const bool hot = enabled && (part.button.state & Button::kHot);
+        const SchemeColor face = hot ? SchemeColor::Highlight : SchemeColor::Face;
+        const SchemeColor ink = enabled ? SchemeColor::Text : SchemeColor::Border;
+        FillSolidRect(dc, part.rect, color(pressed ? SchemeColor::HighlightBorder : face));
+
+        const SkPoint centre = SkiaUtility::CRectToSkRect(part.rect).center();
+        const auto reach = static_cast<float>(metrics_.ScaleX(2));
+        SkPaint paint(SkColor4f::FromColor(color(pressed ? SchemeColor::Window : ink).Packed()));
+        paint.setAntiAlias(true);
+        dc->getSkCanvas()->drawPath(SkPath::Polygon({centre + SkVector{0, direction * reach},
+                                                     centre + SkVector{-1.75F * reach, -direction * reach},
+                                                     centre + SkVector{1.75F * reach, -direction * reach}},
+                                                    true),
+                                    paint);
+    };
+    drawArrow(spin.upper, -1);
+    drawArrow(spin.lower, 1);
+    if (spin.hasBand && enabled && (spin.band.button.state & Button::kHot)) {
+        FillSolidRect(dc, spin.band.rect.Deflated(metrics_.ScaleX(3), 0), color(SchemeColor::Border));
+    }
+
+    const SchemeColor resting = state & Button::kOutlined ? SchemeColor::Border : SchemeColor::Face;
+    FrameRectangle(dc, spin.frame.rect, metrics_.ScaleX(1),
+                   color(enabled && (state & Button::kHot) ? SchemeColor::HighlightBorder : resting));
 }

@@ -53,9 +53,11 @@ class NVX_API IWindowSchemeManager {
 public:
     Framework::Theme::ARGB GetColor(SchemeColor record) const;
     const ButtonImages& GetButtonImages() const { return buttonImages_; }
+    const ButtonImages& GetSpinControlImages() const { return spinControlImages_; }
 
 private:
     ButtonImages buttonImages_;
+    ButtonImages spinControlImages_;
 };
 
 NVX_API const IWindowSchemeManager& Schemes();
@@ -89,6 +91,20 @@ public:
         WindowPainter::ButtonImages images;
     };
 
+    /// A framed field with two arrow buttons and a band to drag between them.
+    struct SpinControl {
+        struct Part {
+            CRect rect;
+            Button button;
+        };
+
+        Part frame;
+        Part upper;
+        Part lower;
+        Part band;
+        bool hasBand = true;
+    };
+
     explicit WWindowPainter(const WindowPainter::IMetrics& metrics) : metrics_(metrics) {}
     /// The painter of the primary display.
     static const WWindowPainter& GetInstance();
@@ -97,6 +113,7 @@ public:
     /// The frame lies inside `rect`.
     void FrameRectangle(const OQICDC& dc, const CRect& rect, int width, Framework::Theme::ARGB color) const;
     void DrawButton(const OQICDC& dc, const CRect& rect, const Button& button) const;
+    void DrawSpinControl(const OQICDC& dc, const SpinControl& spin) const;
 
 private:
     WindowPainter::IMetrics metrics_;
