@@ -13,5 +13,7 @@ void EditTextures(const std::filesystem::path& output);
 void EditPatterns(const std::filesystem::path& output);
 void EditArrowheads(const std::filesystem::path& output);
 void EditLineStyle(const std::filesystem::path& output);
+void ShowNumbox(const std::filesystem::path& output);
+void ShowNibs(const std::filesystem::path& output);
 
 }  // namespace Tour

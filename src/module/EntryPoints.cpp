@@ -5,6 +5,7 @@
 #include <NvxHost/resources/Resources.h>
 #include <NvxHost/units/Units.h>
 
+#include "NumboxClass.h"
 #include "Options.h"
 
 using fomui::globals;
@@ -39,6 +40,7 @@ std::uint32_t users = 0;
 
 void Start(HINSTANCE resources, const wchar_t* filterSection) {
     globals.resources = resources;
+    fomui::RegisterNumboxClass();
     if (resources) globals.bitmaps = BMBInit(resources);
     QLMDLGSetAppFilterSectionName(filterSection ? filterSection : L"Quillmark");
 }

@@ -5,6 +5,7 @@
 #include "Preferences.h"
 #include "catalogues/FillIndex.h"
 #include "dialogs/PatternEditor.h"
+#include "nib/NibFactory.h"
 
 // What the library makes known to the host as it loads, in this order. Unloading undoes it in reverse.
 
@@ -20,6 +21,7 @@ DataSourceFactory<CreatePatternDialogDS> patternEditor(L"frame,CreatePatternDial
 [[maybe_unused]] const FillCaches& fillCaches = FillCaches::Get();
 DataSourceFactory<FillListsDatasource> fillLists(L"frame,fillStyle");
 [[maybe_unused]] const FillToolPreferences& preferences = FillToolPreferences::Get();
+outlineNibControl_factoryfactory nibControlType;
 const ModuleAttachment attachment;
 
 }  // namespace

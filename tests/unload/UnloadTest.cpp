@@ -1,6 +1,7 @@
 #include <NvxFOMUI/Functions.h>
 #include <NvxHarness/Application.h>
 #include <NvxHost/binding/DataContext.h>
+#include <NvxHost/controls/ControlFactory.h>
 #include <NvxHost/preferences/AppPrefManager.h>
 #include <Sample/TemporaryFolder.h>
 
@@ -77,6 +78,25 @@ TEST_F(Unloading, FreesTheFillIndex) {
     library.Find<decltype(FIR_FreeGlobals)>("FIR_FreeGlobals")();
     for (const wchar_t* name : std::initializer_list<const wchar_t*>{L"library.samples", L"unknown", nullptr})
         update(name);
+}
+
+TEST_F(Unloading, LeavesNoControlOrWindowThatWouldCallIntoIt) {
+    const auto knowsTheNib = [] {
+        ICmnUI_FrameWrkMgr& manager = NvxComponent::GetAppInterface()->GetDataContext().GetFrameworkMgr();
+        return WControlTypeRegistrar::GetInstance().CreateFactory(L"outlineNibControl", manager) != nullptr;
+    };
+    for (int load = 0; load < 2; ++load) {
+        HWND numbox = nullptr;
+        {
+            const LoadedLibrary library;
+            EXPECT_TRUE(knowsTheNib());
+            numbox = CreateWindowExW({.className = L"QLM60_Numbox"});
+            EXPECT_NE(CWnd::FromHandle(numbox), nullptr);
+        }
+        EXPECT_FALSE(knowsTheNib());
+        EXPECT_FALSE(IsWindow(numbox));
+        EXPECT_FALSE(GetClassInfoW(L"QLM60_Numbox"));
+    }
 }
 
 TEST_F(Unloading, WritesBackOnlyTheChangedPreference) {
