@@ -1,8 +1,8 @@
 #include <NvxFOMUI/FillPreviews.h>
-#include <NvxHarness/MarkerControl.h>
 #include <NvxHost/binding/Binding.h>
 #include <NvxHost/textures/TextureService.h>
 #include <Sample/FillDocker.h>
+#include <Sample/FountainLayouts.h>
 #include <Sample/RunningHost.h>
 #include <Sample/TemporaryFolder.h>
 
@@ -88,12 +88,7 @@ BENCHMARK(CachedPreview);
 
 void GradientDrag(benchmark::State& state) {
     FountainDocker docker(10);
-    NvxHarness::MarkerControl strip(
-        docker.editor,
-        {L"GradientEditorMarkers", L"GradientEditorSelectedMarkers", L"GradientEditorNewMarkerHandler",
-         L"GradientEditorConstraintEnforcer", L"OnCommitGradientEditorMarker", L"FountainFillImageList",
-         L"GradientEditorPreviewImage"},
-        {300, 40});
+    NvxHarness::MarkerControl strip = Sample::GradientStripOf(docker.editor, {300, 40});
     if (!strip.Press({0.445, 0.8})) state.SkipWithError("the stop at 44 was not picked up");
     bool right = false;
     for ([[maybe_unused]] auto pass : state) {

@@ -3,9 +3,11 @@
 #include <Nvx/DataSource.h>
 #include <NvxHost/binding/DataContext.h>
 #include <NvxHost/colour/ColorPicker.h>
+#include <NvxHost/controls/Marker.h>
 #include <NvxHost/events/AppEvents.h>
 #include <NvxHost/lists/List.h>
 #include <NvxHost/model/FillStyle.h>
+#include <NvxHost/units/Units.h>
 #include <NvxHost/xml/Xml.h>
 
 #include <cstdint>
@@ -32,6 +34,9 @@ enum class FillStyleOperatesOn : std::int32_t {
     Frame = 5,
 };
 
+/// The property of the selected colour stops that an edit writes.
+enum class eMarkerTypes { Color = 1, Position = 2, Opacity = 3, BlendMode = 4, GrayLevel = 5, Midpoint = 6 };
+
 /// The fill editor: the data source that the fill docker, the fill dialog, the property bars and the heads-up display
 /// bind to. A host derives from it, sets the provider, calls PostConstruct and adds the object to a data context as
 /// "FillStyleDS", beside a FillListsDatasource.
@@ -49,6 +54,7 @@ public:
     static constexpr WCmnUI_Guid kFillDialog{L"0f4727d6-0c3b-d18a-4d88-75b159f56199"};
     static constexpr WCmnUI_Guid kTextureFillDialog{L"e1aa1a7f-433f-44ef-b33f-e64183e0fb6c"};
     static constexpr WCmnUI_Guid kSaveTextureAsDialog{L"ffce3e77-45ad-40ab-89ee-ce0b353d584a"};
+    static constexpr WCmnUI_Guid kColorResourcesDialog{L"9afd2ac8-c7a9-4b89-8386-1517dfea2a58"};
 
     FOMUIFillStyleUI();
     ~FOMUIFillStyleUI() override;
@@ -106,6 +112,11 @@ public:
     virtual void SetHBXFillType(HbxFillType type);
     /// Loads a fill file into `target`, or as the current fill when that is null. The library passes true.
     virtual void LoadFillFile(const NvxStringT& path, bool withTiling, Styles::Style* target) = 0;
+    /// "Linear", "Radial", "Conical" or "Square"; any other word is linear.
+    virtual void SetFountainFillTypeStr(const NvxStringT& word);
+    /// Whether a stop is selected.
+    virtual int GetFountainFillMarkerTransparencyEnabled() { return GetHasFountainFillSelection(); }
+    virtual void SetFFRepeatMethodEnum(HbxFountainFillSpreadMethod method);
     virtual void OpenFillDialog();
     /// Switches to a texture as the dialog opens.
     virtual void OpenTextureFillDialog();
@@ -268,10 +279,204 @@ public:
     // Fountain fill
 
     int GetFountainFillVisible() const { return Shows(HbxFillType::Fountain); }
-    /// Also backs "EnableFFLockSteps".
+    int GetIsFountainFill() const { return GetHBXFillType() == HbxFillType::Fountain; }
+    /// Whether it is a fountain with spot colours only.
+    int GetIsSpotFountainFill() const;
+
+    /// 1 linear, 2 radial, 3 conical, 4 square. The word of any other value is empty.
+    ClrFountainFillType GetHBXFountainFillType() const { return style_.Get(FillStyleProperty::Fountain_Type); }
+    int GetFountainFillType() const { return static_cast<int>(GetHBXFountainFillType()); }
+    void SetFountainFillType(const int& type);
+    NvxStringT GetFountainFillTypeStr() const;
+
+    /// Percent of the object's size, from its middle.
+    double GetFountainFillXCenterOffset() const { return style_.Get(FillStyleProperty::Fountain_XCenter_Offset); }
+    double GetFountainFillYCenterOffset() const { return style_.Get(FillStyleProperty::Fountain_YCenter_Offset); }
+    void SetFountainFillXCenterOffset(const double& percent);
+    void SetFountainFillYCenterOffset(const double& percent);
+
+    /// Percent. While "LockScale" is on, the other scale follows. A scale that is not finite is ignored, and so is 0
+    /// unless the scale is mixed.
+    double GetFountainFillXScale() const { return style_.Get(FillStyleProperty::Fountain_XScale) * 100; }
+    double GetFountainFillYScale() const { return style_.Get(FillStyleProperty::Fountain_YScale) * 100; }
+    void SetFountainFillXScale(const double& percent);
+    void SetFountainFillYScale(const double& percent);
+    /// Both at once, as fractions.
+    void SetFountainFillScale(double x, double y);
+    /// A preference of the application, which also locks the shape of tiles.
+    int GetLockScale() const;
+    void SetLockScale(const int& on);
+
+    /// Reads the host's default where the style says 0.
+    int GetFountainFillNumSteps() const;
+    void SetFountainFillNumSteps(const int& steps);
+    /// Turning it off puts the default number of steps back. The getter also backs "EnableFFLockSteps".
     int GetFFLockSteps() const;
+    void SetFFLockSteps(const int& on);
+
+    /// That of the selected segments. Its text is the GUID of a resource; an unknown one is ignored.
+    ClrBlendMode GetFountainFillBlendMode() const;
+    void SetFountainFillBlendMode(ClrBlendMode mode);
+    int GetFountainFillMode() const { return static_cast<int>(GetFountainFillBlendMode()); }
+    void SetFountainFillMode(const int& mode) { SetFountainFillBlendMode(static_cast<ClrBlendMode>(mode)); }
+    NvxStringT GetFountainFillModeStr() const;
+    void SetFountainFillModeStr(const NvxStringT& guid);
+    /// Whether a segment is selected, by its midpoint or by the stop that starts it.
+    int GetFountainFillModeEnabled() const;
+
+    ClrBlendRateMethod GetHbxFountainFillRateMethod() const {
+        return style_.Get(FillStyleProperty::Fountain_Rate_Method);
+    }
+    void SetHbxFountainFillRateMethod(ClrBlendRateMethod method);
+    int GetFountainFillRateMethod() const { return static_cast<int>(GetHbxFountainFillRateMethod()); }
+    void SetFountainFillRateMethod(const int& method) {
+        SetHbxFountainFillRateMethod(static_cast<ClrBlendRateMethod>(method));
+    }
+    int GetFFSmoothBlending() const { return GetHbxFountainFillRateMethod() == ClrBlendRateMethod::Smooth; }
+    void SetFFSmoothBlending(const int& on);
+    /// Percent.
+    double GetFountainFillAcceleration() const {
+        return style_.Get(FillStyleProperty::Fountain_Rate_Acceleration) * 100;
+    }
+    void SetFountainFillAcceleration(const double& percent);
+
+    /// The text is the GUID of a resource; an unknown one means no repeat.
+    HbxFountainFillSpreadMethod GetSpreadMethodEnum() const {
+        return style_.Get(FillStyleProperty::Fountain_SpreadMethod);
+    }
+    NvxStringT GetFFRepeatMethod() const;
+    void SetFFRepeatMethod(const NvxStringT& guid);
+    int GetFFRepeatMethodAmbiguous() const { return IsPropertyAmbiguous(FillStyleProperty::Fountain_SpreadMethod); }
+
+    /// Always 1 for other fills than fountains.
+    int GetFFFreeScaleAndSkew() const;
+    void SetFFFreeScaleAndSkew(const int& on);
+    int GetFFFreeScaleAndSkewAmbiguous() const { return IsPropertyAmbiguous(FillStyleProperty::Fountain_Anisotropic); }
+
+    /// A CLR_FOUNTCOLOR_ARRAY, in the order shown. Writing it makes the fill a fountain; an empty one is ignored.
+    NvxUtils::Any GetFountainFillColors() const { return NvxUtils::Any(ReadStops()); }
+    void SetFountainFillColors(const NvxUtils::Any& stops);
+    /// The colours of the two ends.
+    CLR_COLORSPEC GetFountainFillFromColorspec() const { return GetTwoColorPatternFillColor1(); }
+    CLR_COLORSPEC GetFountainFillToColorspec() const { return GetTwoColorPatternFillColor2(); }
+    void SetFountainFillFromColorspec(CLR_COLORSPEC& color);
+    void SetFountainFillToColorspec(CLR_COLORSPEC& color);
+    /// The last one in a box; invalid unless all edited objects have fountains.
+    NvxUtils::Any GetFountainFillToColor() const;
+    void SetFountainFillToColor(const NvxUtils::Any& color);
+
+    /// An HBX_FOUNTAINFILL. Reading it notifies the preview.
+    NvxUtils::Any GetFountainFill();
+    /// Renders the 160 x 160 preview into "FountainFillImageList" and answers its key, which never changes.
+    NvxStringT GetFountainFillPreviewImage();
+    Framework::ImageList GetFountainFillImageList() const;
+    /// Kept for the host until the next target style.
+    WXmlNode GetFountainFillPresetsCurrentItem() const;
+    void SetFountainFillPresetsCurrentItem(const WXmlNode& item);
+
+    /// Runs the screening dialog.
+    void OnPostscriptOptions();
     /// Backs "AnySpotColors". The screening options are offered for every fountain.
     int GetAnySpotColorsInFountainFill() const { return 1; }
+
+    /// Backs "FillStyle": a copy of the working style.
+    NvxUtils::Any GetFillStyleProperty() const { return NvxUtils::Any(style_); }
+    /// Whether the edited objects differ in their fill type, or in what chiefly makes a fill of that type.
+    int GetFillStyleAmbiguous() const;
+
+    // The gradient strip. Its marker control gives positions as fractions of the strip. A drag changes the working
+    // style only, and reaches the host at the commit.
+
+    /// The key of the strip in "FountainFillImageList".
+    NvxStringT GetGradientEditorPreviewImage() const;
+    NvxUtils::Any GetGradientEditorMarkers() const;
+    void SetGradientEditorMarkers(const NvxUtils::Any& markers);
+    NvxUtils::Any GetGradientEditorSelectedMarkers() const;
+    void SetGradientEditorSelectedMarkers(const NvxUtils::Any& selection);
+    NvxUtils::Any GetGradientEditorNewMarkerHandler();
+    NvxUtils::Any GetGradientEditorConstraintEnforcer();
+
+    /// A press selects, minding Shift and Control. A double click adds a stop, or on one deletes the selected stop.
+    bool OnNewGradientEditorMarker(double x, double y, Framework::Modifier modifier);
+    /// Moves all that is selected, or when any of it cannot move, puts the marker back.
+    void ConstrainGradientEditorMarker(const Framework::Marker& previous, Framework::Marker& proposed);
+    /// A single inner stop that was let go well above or below the strip is deleted.
+    void OnCommitGradientEditorMarker();
+    /// True while the commit hands the stops to the host.
+    bool GetGradientMarkerIsCommiting() const;
+
+    /// The nearest within `tolerance`, the first of two as near; the number of stops when there is none.
+    static int FindStopMarkerAtPosition(const CLR_FOUNTCOLOR_ARRAY& stops, unsigned short position,
+                                        unsigned short tolerance);
+    static int FindMiddlepointMarkerAtPosition(const CLR_FOUNTCOLOR_ARRAY& stops, unsigned short position,
+                                               unsigned short tolerance);
+    /// On the strip, 0 to 100; -1 when no segment starts at that stop.
+    static int GetMiddlepointMarkerPosition(const CLR_FOUNTCOLOR_ARRAY& stops, int index);
+    /// Both change the record only, and answer false when the place is taken or there is no such marker.
+    static bool OffsetStopMarker(HBX_FOUNTAINFILL& fountain, int index, int delta);
+    static bool OffsetMiddlepointMarker(HBX_FOUNTAINFILL& fountain, int index, int delta);
+    /// Takes an inner stop out of the record and applies the rest.
+    void DeleteStopMarker(HBX_FOUNTAINFILL& fountain, int index);
+
+    // The selected stops and midpoints, and their values
+
+    /// Each is a std::vector<bool> with a bit for every stop; a midpoint has that of the stop before it.
+    NvxUtils::Any GetFountainFillSelection() const;
+    void SetFountainFillSelection(const NvxUtils::Any& bits);
+    NvxUtils::Any GetFountainFillMidpointSelection() const;
+    void SetFountainFillMidpointSelection(const NvxUtils::Any& bits);
+    int GetHasFountainFillSelection() const;
+    int GetHasFountainFillMidpointSelection() const;
+
+    /// A CLR_COLORSPEC, invalid when the colours differ or nothing is selected.
+    NvxUtils::Any GetFountainFillMarkerColor() const { return NvxUtils::Any(GetFountainFillMarkerColorSpec()); }
+    void SetFountainFillMarkerColor(const NvxUtils::Any& color);
+    int GetFountainFillMarkerColorAmbiguous() const;
+    void SetFountainFillMarkerColorAmbiguous(bool mixed);
+    NvxUtils::Any GetFountainFillColorContextAsAny() const;
+    Framework::ImageList GetMarkerColorImageList() const;
+    WXmlNode GetActiveMarkerItem() const;
+    /// Every change shows the marker colour in its picker.
+    int GetPopupColorPickerDropped() const;
+    void SetPopupColorPickerDropped(const int& dropped);
+
+    /// 0 to 100: of a stop along the strip, of a midpoint within its segment. -1 when there is no one value.
+    int GetFountainFillMarkerPosition() const;
+    void SetFountainFillMarkerPosition(const int& position);
+
+    /// Percent; -1 without a selected stop. In a transparency editor it is "FountainTransparencyMarker".
+    int GetFountainFillMarkerTransparency() const;
+    void SetFountainFillMarkerTransparency(const int& percent);
+    int GetFountainFillMarkerTransparencyAmbiguous() const;
+    void SetFountainFillMarkerTransparencyAmbiguous(bool mixed);
+
+    /// The darkness of the stop's grey, in percent.
+    int GetFountainTransparencyMarker() const;
+    void SetFountainTransparencyMarker(const int& percent);
+    int GetFountainTransparencyMarkerAmbiguous() const;
+    void SetFountainTransparencyMarkerAmbiguous(bool mixed);
+    int GetFountainTransparencyMarkerEnabled() const { return GetHasFountainFillSelection(); }
+
+    /// Derives these values from the selection. Whatever the argument, the stops stay as they are.
+    void UpdateMarkerProperties(bool refresh);
+    void RefreshMarkerProperties() { UpdateMarkerProperties(false); }
+    /// Writes one of these values into the selected stops.
+    void UpdateFFStyleFromMarker(eMarkerTypes type);
+
+    // The marker on the preview: the angle of a linear fountain, the centre of any other. Only the preview shows a
+    // drag before its commit.
+
+    NvxUtils::Any GetFountainFillMarkers() const;
+    void SetFountainFillMarkers(const NvxUtils::Any& markers);
+    NvxUtils::Any GetFountainFillSelectedMarkers() const;
+    void SetFountainFillSelectedMarkers(const NvxUtils::Any& selection);
+    NvxUtils::Any GetFountainFillNewMarkerHandler();
+    NvxUtils::Any GetFountainFillConstraintEnforcer();
+
+    bool OnNewFountainFillMarker(double x, double y, Framework::Modifier modifier);
+    void ConstrainFountainFillMarker(const Framework::Marker& previous, Framework::Marker& proposed);
+    void UpdateFountainFillWithMarkerPos(double x, double y);
+    void OnCommitFountainFillMarker();
 
     // Uniform fill and colour pickers
 
@@ -286,6 +491,25 @@ public:
     /// The data context that a picker control binds to. It also backs "UniformFillColorSelectionContext".
     IDataContext* GetUniformFillColorContext() const;
     NvxUtils::Any GetUniformFillColorSelectionContextAsAny() const;
+
+    // Colours from the document's colour styles
+
+    /// Hands the colour of the `index`th style to `apply`. In a sheet too long for a menu, the index after the last
+    /// opens the list dialog instead, whose choice goes to `apply`.
+    void SetColorFromColorStyle(const unsigned& index, NvxUtils::Delegate<void(CLR_COLORSPEC&)> apply);
+    /// The getter of these five.
+    unsigned GetDummy() const { return 0; }
+    void SetApplyUniformFillFromResource(const unsigned& index);
+    void SetApplyFFFromColorFromResource(const unsigned& index);
+    void SetApplyFFToColorFromResource(const unsigned& index);
+    void SetApplyTwoColorFirstFromResource(const unsigned& index);
+    void SetApplyTwoColorSecondFromResource(const unsigned& index);
+
+    /// The dialog's choice, which names a style in "@styleName".
+    WXmlNode GetColorResourcesListItem() const;
+    void SetColorResourcesListItem(const WXmlNode& item);
+    int GetMoreColorResourcesListOkEnabled() const { return GetColorResourcesListItem().IsValid(); }
+    void OnMoreColorResourcesListOk();
 
     // PostScript fill
 
@@ -493,6 +717,11 @@ public:
     void SetFillAngle(const double& angle);
     double GetFillSkew() const { return style_.Get(FillStyleProperty::Fill_Skew); }
     void SetFillSkew(const double& skew);
+    /// A radial fountain has no angle while it is a circle.
+    int GetFillAngleEnabled() const;
+    /// The selected stops and segments stay selected.
+    int GetReverseGradient() const { return style_.Get(FillStyleProperty::Fountain_FlipColor); }
+    void SetReverseGradient(const int& on);
 
     /// Gives `style` those sizes and offsets of a pattern's tile that the edited objects do not all have already.
     void SetFillTilingToStyle(const HBX_FILL& fill, Styles::Style& style) const;
@@ -711,8 +940,32 @@ private:
 
     static void RegisterFountainFill(Styles::Style& style);
 
+    void InitFountainImages();
+    CLR_FOUNTCOLOR_ARRAY ReadStops() const;
+    HBX_FOUNTAINFILL ReadFountain() const;
+    void ApplyStops(CLR_FOUNTCOLOR_ARRAY stops);
+    void SetFountainScale(const Styles::Key<double>& key, double percent, const wchar_t* names);
+
     struct FountainState;
     Owned<FountainState> fountain_;
+
+    // The gradient strip and the selected stops
+
+    class ActiveMarkerImageList;
+
+    void InitMarkerColor();
+    CLR_COLORSPEC GetFountainFillMarkerColorSpec() const;
+    void StartStopSelection();
+    /// Answers the index of the new stop.
+    int AddStop(HBX_FOUNTAINFILL& fountain, int position);
+    void AddStripMarker(double x, double y);
+    void ShowSelectedStops();
+    /// Has the selected stops take an edited value, but not one that is being derived from them.
+    void WriteToStops(eMarkerTypes type);
+    void SetMixedFlag(bool& flag, bool mixed, const wchar_t* name);
+
+    struct GradientState;
+    Owned<GradientState> gradient_;
 
     // Uniform fill and colour pickers
 
@@ -729,6 +982,7 @@ private:
     void OnUniformColorPicked(const colorUI::IColorSelector& selector, colorUI::Property property);
     void OnNoUniformColor();
     void RestoreUniformColor();
+    void ApplyColorStyle(const NvxStringT& name, const NvxUtils::Delegate<void(CLR_COLORSPEC&)>& apply) const;
 
     struct PickerState;
     Owned<PickerState> pickers_;

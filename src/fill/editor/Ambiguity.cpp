@@ -73,3 +73,20 @@ int Editor::GetFillSkewAmbiguous() const { return IsPropertyAmbiguous(Fill_Skew)
 int Editor::GetOverprintFillAmbiguous() const { return IsPropertyAmbiguous(Fill_Overprint); }
 int Editor::GetWindingAmbiguous() const { return IsPropertyAmbiguous(Winding); }
 int Editor::GetReverseGradientAmbiguous() const { return IsPropertyAmbiguous(Fountain_FlipColor); }
+
+int FOMUIFillStyleUI::GetFillStyleAmbiguous() const {
+    const auto anyOf = [this](const auto&... keys) { return (IsPropertyAmbiguous(keys) || ...); };
+    if (anyOf(Fill_Type)) return 1;
+    if (IsPattern(GetHBXFillType())) return anyOf(Fill_Name, SecondaryColor);
+    switch (GetHBXFillType()) {
+        case HbxFillType::Uniform: return anyOf(PrimaryColor);
+        case HbxFillType::Fountain:
+            return anyOf(Fountain_Type, Fountain_XCenter_Offset, Fountain_YCenter_Offset, Fountain_XScale,
+                         Fountain_YScale, Fountain_Num_Steps, Fountain_Mode, Fountain_Rate_Method,
+                         Fountain_Rate_Acceleration);
+        case HbxFillType::PostScript: return anyOf(PostScript_User_Fn);
+        case HbxFillType::Texture: return anyOf(Texture_Info);
+        case HbxFillType::Hatch: return anyOf(Hatch_Library_Name, Hatch_Name, PrimaryColor, SecondaryColor);
+        default: return 0;
+    }
+}

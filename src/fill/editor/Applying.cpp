@@ -31,6 +31,7 @@ void FOMUIFillStyleUI::OnApply(Styles::Style* style, bool withColors) {
 
 void FOMUIFillStyleUI::OnSetTargetStyle(const std::vector<Styles::Style*>&, Styles::Style* style, bool,
                                         const Styles::Path&, const std::set<Styles::Path>&) {
+    fountain_->preset = {};
     const HbxFillType oldType = GetHBXFillType();
     if (style) {
         style_ = std::move(*style->CreateFlattenedStyle());
@@ -45,6 +46,7 @@ void FOMUIFillStyleUI::OnSetTargetStyle(const std::vector<Styles::Style*>&, Styl
     FollowPostScriptFill();
     FollowHatchLibrary();
     UpdateColorPickers();
+    UpdateMarkerProperties(true);
 
     if (GetHBXFillType() == HbxFillType::Uniform && oldType != HbxFillType::Uniform) {
         IAppEventBroadcaster::GetInstance().NotifyListeners(L"UpdateReferenceColor");

@@ -14,6 +14,8 @@ FOMUIFillStyleUI::FOMUIFillStyleUI()
     InitPatternColorPickers();
     InitHatchColorPickers();
     InitTextureColors();
+    InitMarkerColor();
+    InitFountainImages();
     InitTextureOptions();
 }
 

@@ -28,6 +28,8 @@ void AddFillType(Table table) {
     table.Read(L"IsNoFillOrUniform", &Editor::GetIsNoFillOrUniform);
     table.ReadWrite(L"ActiveFillTypeGuid", &Editor::GetActiveFillTypeGuid, &Editor::SetActiveFillTypeGuid);
     table.Read(L"IsParametricFill", &Editor::GetIsParametricFill);
+    table.ReadWrite(L"PopupColorPickerDropped", &Editor::GetPopupColorPickerDropped,
+                    &Editor::SetPopupColorPickerDropped);
     table.Read(L"TransparencyTargetEnable", &Editor::GetTransparencyTargetSupported);
     table.Read(L"ObjectTransparencyEnabled", &Editor::GetObjectTransparencyEnabled);
     table.Read(L"IsTransparency", &Editor::GetIsTransparency);
@@ -55,6 +57,7 @@ void AddUniform(Table table) {
     table.Read(L"UniformFillColorItem", &Editor::GetGeneratedUniqueItem);
     table.Read(L"UniformFillColorImageList", &Editor::GetUniformFillColorImageList);
     table.Read(L"UniformFillColorContext", &Editor::GetUniformFillColorContext);
+    table.Read(L"FountainFillColorContextAsAny", &Editor::GetFountainFillColorContextAsAny);
     table.Read(L"PrimaryFillImageList", &Editor::GetPrimaryFillImageList);
     table.Read(L"PrimaryFillIcon", &Editor::GetPrimaryFillIcon);
     table.Read(L"PrimaryFillItem", &Editor::GetPrimaryFillItem);
@@ -65,20 +68,87 @@ void AddUniform(Table table) {
 
 void AddFountain(Table table) {
     table.Read(L"FountainFillVisible", &Editor::GetFountainFillVisible);
+    table.ReadWrite(L"FountainFillTypeStr", &Editor::GetFountainFillTypeStr, &Editor::SetFountainFillTypeStr);
+    table.ReadWrite(L"FountainFillType", &Editor::GetFountainFillType, &Editor::SetFountainFillType);
     table.Read(L"FountainFillTypeAmbiguous", &Editor::GetFountainFillTypeAmbiguous);
+    table.ReadWrite(L"FountainFillXCenterOffset", &Editor::GetFountainFillXCenterOffset,
+                    &Editor::SetFountainFillXCenterOffset);
     table.Read(L"FountainFillXCenterOffsetAmbiguous", &Editor::GetFountainFillXCenterOffsetAmbiguous);
+    table.ReadWrite(L"FountainFillYCenterOffset", &Editor::GetFountainFillYCenterOffset,
+                    &Editor::SetFountainFillYCenterOffset);
     table.Read(L"FountainFillYCenterOffsetAmbiguous", &Editor::GetFountainFillYCenterOffsetAmbiguous);
+    table.ReadWrite(L"FountainFillXScale", &Editor::GetFountainFillXScale, &Editor::SetFountainFillXScale);
     table.Read(L"FountainFillXScaleAmbiguous", &Editor::GetFountainFillXScaleAmbiguous);
+    table.ReadWrite(L"FountainFillYScale", &Editor::GetFountainFillYScale, &Editor::SetFountainFillYScale);
     table.Read(L"FountainFillYScaleAmbiguous", &Editor::GetFountainFillYScaleAmbiguous);
+    table.ReadWrite(L"FountainFillNumSteps", &Editor::GetFountainFillNumSteps, &Editor::SetFountainFillNumSteps);
     table.Read(L"FountainFillNumStepsAmbiguous", &Editor::GetFountainFillNumStepsAmbiguous);
+    table.ReadWrite(L"FountainFillMode", &Editor::GetFountainFillMode, &Editor::SetFountainFillMode);
     table.Read(L"FountainFillModeAmbiguous", &Editor::GetFountainFillModeAmbiguous);
+    table.ReadWrite(L"FountainFillModeStr", &Editor::GetFountainFillModeStr, &Editor::SetFountainFillModeStr);
+    table.Read(L"FountainFillModeEnabled", &Editor::GetFountainFillModeEnabled);
+    table.ReadWrite(L"FountainFillRateMethod", &Editor::GetFountainFillRateMethod, &Editor::SetFountainFillRateMethod);
     table.Read(L"FountainFillRateMethodAmbiguous", &Editor::GetFountainFillRateMethodAmbiguous);
+    table.Read(L"IsFountainFill", &Editor::GetIsFountainFill);
+    table.Read(L"IsSpotFountainFill", &Editor::GetIsSpotFountainFill);
+    table.ReadWrite(L"FountainFillAcceleration", &Editor::GetFountainFillAcceleration,
+                    &Editor::SetFountainFillAcceleration);
     table.Read(L"FountainFillAccelerationAmbiguous", &Editor::GetFountainFillAccelerationAmbiguous);
+    table.Read(L"FountainFill", &Editor::GetFountainFill);
+    table.ReadWrite(L"FountainFillColors", &Editor::GetFountainFillColors, &Editor::SetFountainFillColors);
+    table.ReadWrite(L"FountainFillMarkerColor", &Editor::GetFountainFillMarkerColor,
+                    &Editor::SetFountainFillMarkerColor);
+    table.Read(L"MarkerColorImageList", &Editor::GetMarkerColorImageList);
     table.Read(L"ActiveMarkerID", &Editor::GetPrimaryFillIcon);
+    table.Read(L"ActiveMarkerItem", &Editor::GetActiveMarkerItem);
+    table.Read(L"FountainFillMarkerColorAmbiguous", &Editor::GetFountainFillMarkerColorAmbiguous);
+    table.ReadWrite(L"FountainFillMarkerPosition", &Editor::GetFountainFillMarkerPosition,
+                    &Editor::SetFountainFillMarkerPosition);
+    table.Read(L"FountainFillMarkerTransparencyEnabled", &Editor::GetFountainFillMarkerTransparencyEnabled);
+    table.ReadWrite(L"FountainFillMarkerTransparency", &Editor::GetFountainFillMarkerTransparency,
+                    &Editor::SetFountainFillMarkerTransparency);
+    table.Read(L"FountainFillMarkerTransparencyAmbiguous", &Editor::GetFountainFillMarkerTransparencyAmbiguous);
+    table.ReadWrite(L"FountainTransparencyMarker", &Editor::GetFountainTransparencyMarker,
+                    &Editor::SetFountainTransparencyMarker);
+    table.Read(L"FountainTransparencyMarkerAmbiguous", &Editor::GetFountainTransparencyMarkerAmbiguous);
+    table.Read(L"FountainTransparencyMarkerEnabled", &Editor::GetFountainTransparencyMarkerEnabled);
+    table.ReadWrite(L"FountainFillPresetsCurrentItem", &Editor::GetFountainFillPresetsCurrentItem,
+                    &Editor::SetFountainFillPresetsCurrentItem);
+    table.ReadWrite(L"FountainFillSelection", &Editor::GetFountainFillSelection, &Editor::SetFountainFillSelection);
+    table.Read(L"HasFountainFillSelection", &Editor::GetHasFountainFillSelection);
+    table.Read(L"HasFountainFillMidpointSelection", &Editor::GetHasFountainFillMidpointSelection);
+    table.ReadWrite(L"FountainFillMidpointSelection", &Editor::GetFountainFillMidpointSelection,
+                    &Editor::SetFountainFillMidpointSelection);
+    table.ReadWrite(L"FFRepeatMethod", &Editor::GetFFRepeatMethod, &Editor::SetFFRepeatMethod);
+    table.Read(L"FFRepeatMethodAmbiguous", &Editor::GetFFRepeatMethodAmbiguous);
+    table.ReadWrite(L"FFSmoothBlending", &Editor::GetFFSmoothBlending, &Editor::SetFFSmoothBlending);
     table.Read(L"FFSmoothBlendingAmbiguous", &Editor::GetFFSmoothBlendingAmbiguous);
+    table.ReadWrite(L"FFFreeScaleAndSkew", &Editor::GetFFFreeScaleAndSkew, &Editor::SetFFFreeScaleAndSkew);
+    table.Read(L"FFFreeScaleAndSkewAmbiguous", &Editor::GetFFFreeScaleAndSkewAmbiguous);
+    table.ReadWrite(L"FFLockSteps", &Editor::GetFFLockSteps, &Editor::SetFFLockSteps);
     table.Read(L"EnableFFLockSteps", &Editor::GetFFLockSteps);
     table.Read(L"FFLockStepsAmbiguous", &Editor::GetFFLockStepsAmbiguous);
+    table.ReadWrite(L"LockScale", &Editor::GetLockScale, &Editor::SetLockScale);
+    table.Command(L"OnPostscriptOptions", &Editor::OnPostscriptOptions);
     table.Read(L"AnySpotColors", &Editor::GetAnySpotColorsInFountainFill);
+    table.Read(L"FountainFillImageList", &Editor::GetFountainFillImageList);
+    table.Read(L"FountainFillPreviewImage", &Editor::GetFountainFillPreviewImage);
+    table.ReadWrite(L"FountainFillMarkers", &Editor::GetFountainFillMarkers, &Editor::SetFountainFillMarkers);
+    table.ReadWrite(L"FountainFillSelectedMarkers", &Editor::GetFountainFillSelectedMarkers,
+                    &Editor::SetFountainFillSelectedMarkers);
+    table.Read(L"FountainFillConstraintEnforcer", &Editor::GetFountainFillConstraintEnforcer);
+    table.Read(L"FountainFillNewMarkerHandler", &Editor::GetFountainFillNewMarkerHandler);
+    table.Command(L"OnCommitFountainFillMarker", &Editor::OnCommitFountainFillMarker);
+}
+
+void AddGradientEditor(Table table) {
+    table.Read(L"GradientEditorPreviewImage", &Editor::GetGradientEditorPreviewImage);
+    table.ReadWrite(L"GradientEditorMarkers", &Editor::GetGradientEditorMarkers, &Editor::SetGradientEditorMarkers);
+    table.ReadWrite(L"GradientEditorSelectedMarkers", &Editor::GetGradientEditorSelectedMarkers,
+                    &Editor::SetGradientEditorSelectedMarkers);
+    table.Read(L"GradientEditorConstraintEnforcer", &Editor::GetGradientEditorConstraintEnforcer);
+    table.Read(L"GradientEditorNewMarkerHandler", &Editor::GetGradientEditorNewMarkerHandler);
+    table.Command(L"OnCommitGradientEditorMarker", &Editor::OnCommitGradientEditorMarker);
 }
 
 void AddPostScript(Table table) {
@@ -315,17 +385,35 @@ void AddTiling(Table table) {
 void AddTransform(Table table) {
     table.ReadWrite(L"FillAngle", &Editor::GetFillAngle, &Editor::SetFillAngle);
     table.Read(L"FillAngleAmbiguous", &Editor::GetFillAngleAmbiguous);
+    table.Read(L"FillAngleEnabled", &Editor::GetFillAngleEnabled);
     table.ReadWrite(L"FillSkew", &Editor::GetFillSkew, &Editor::SetFillSkew);
     table.Read(L"FillSkewAmbiguous", &Editor::GetFillSkewAmbiguous);
     table.ReadWrite(L"OverprintFill", &Editor::GetOverprintFill, &Editor::SetOverprintFill);
     table.Read(L"OverprintFillAmbiguous", &Editor::GetOverprintFillAmbiguous);
     table.ReadWrite(L"Winding", &Editor::GetWinding, &Editor::SetWinding);
     table.Read(L"WindingAmbiguous", &Editor::GetWindingAmbiguous);
+    table.ReadWrite(L"ReverseGradient", &Editor::GetReverseGradient, &Editor::SetReverseGradient);
     table.Read(L"ReverseGradientAmbiguous", &Editor::GetReverseGradientAmbiguous);
     table.Read(L"IsTilable", &Editor::GetIsTilable);
 }
 
 void AddHiddenControls(Table table) { table.Read(L"HideFillTypeControls", &Editor::GetHideFillTypeControls); }
+
+void AddColorResources(Table table) {
+    table.ReadWrite(L"ApplyUniformFillFromResource", &Editor::GetDummy, &Editor::SetApplyUniformFillFromResource);
+    table.ReadWrite(L"ApplyFFFromColorFromResource", &Editor::GetDummy, &Editor::SetApplyFFFromColorFromResource);
+    table.ReadWrite(L"ApplyFFToColorFromResource", &Editor::GetDummy, &Editor::SetApplyFFToColorFromResource);
+    table.ReadWrite(L"ApplyTwoColorFirstFromResource", &Editor::GetDummy, &Editor::SetApplyTwoColorFirstFromResource);
+    table.ReadWrite(L"ApplyTwoColorSecondFromResource", &Editor::GetDummy, &Editor::SetApplyTwoColorSecondFromResource);
+    table.Command(L"OnMoreColorResourcesListOk", &Editor::OnMoreColorResourcesListOk);
+    table.Read(L"MoreColorResourcesListOkEnabled", &Editor::GetMoreColorResourcesListOkEnabled);
+    table.ReadWrite(L"ColorResourcesListItem", &Editor::GetColorResourcesListItem, &Editor::SetColorResourcesListItem);
+}
+
+void AddFillStyle(Table table) {
+    table.Read(L"FillStyle", &Editor::GetFillStyleProperty);
+    table.Read(L"FillStyleAmbiguous", &Editor::GetFillStyleAmbiguous);
+}
 
 void AddHeadsUpDisplay(Table table) {
     table.Read(L"HUDImageList", &Editor::GetHUDImageList);
@@ -359,6 +447,7 @@ void FOMUIFillStyleUI::FillDataSourceMap() {
     AddDialogs(table);
     AddUniform(table);
     AddFountain(table);
+    AddGradientEditor(table);
     AddPostScript(table);
     AddHatch(table);
     AddPicturePatterns(table);
@@ -370,6 +459,8 @@ void FOMUIFillStyleUI::FillDataSourceMap() {
     AddTiling(table);
     AddTransform(table);
     AddHiddenControls(table);
+    AddColorResources(table);
+    AddFillStyle(table);
     AddHeadsUpDisplay(table);
     AddModalContextAndHatchState(table);
     AddSelectionContexts(table);

@@ -99,6 +99,7 @@ void FOMUIFillStyleUI::WriteDefaultFill(HbxFillType type, Styles::Style& style) 
     switch (type) {
         case HbxFillType::None: return WriteRecord({}, 0, style);
         case HbxFillType::Uniform: return OfferToPalette(GetUniformFillColor());
+        case HbxFillType::Fountain: return StartStopSelection();
         case HbxFillType::PostScript: return WriteDefaultPostScript(style);
         case HbxFillType::MonoBitmap:
         case HbxFillType::TwoColor:

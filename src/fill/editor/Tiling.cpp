@@ -163,6 +163,22 @@ void FOMUIFillStyleUI::SetFillSkew(const double& skew) {
     }
 }
 
+int FOMUIFillStyleUI::GetFillAngleEnabled() const {
+    return GetFFFreeScaleAndSkew() || GetHBXFountainFillType() != ClrFountainFillType::Radial;
+}
+
+void FOMUIFillStyleUI::SetReverseGradient(const int& on) {
+    const bool turning = (on != 0) != style_.Get(Fountain_FlipColor);
+    if (!NeedsApplying(Fountain_FlipColor, on != GetReverseGradient())) return;
+    ApplyValue(Fountain_FlipColor, on != 0);
+
+    const fomui::StopSelection selection =
+        turning ? gradient_->selection.Reversed(fomui::Count(ReadStops())) : gradient_->selection;
+    SetFountainFillSelection(NvxUtils::Any(selection.stops));
+    SetFountainFillMidpointSelection(NvxUtils::Any(selection.midpoints));
+    UpdateListeners(L"ReverseGradient,FountainFillPreviewImage,FountainFillColors,IsSpotFountainFill,HUDItem");
+}
+
 void FOMUIFillStyleUI::SetFillTilingToStyle(const HBX_FILL& fill, Styles::Style& style) const {
     if (!IsPattern(fill.type)) return;
     const auto take = [&](const Styles::Key<int>& key, int value) {
