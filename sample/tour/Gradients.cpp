@@ -57,7 +57,7 @@ void ShowGestures(Tour::Sheet& sheet, Sample::FillEditor& editor) {
 }
 
 void ShowKinds(Tour::Sheet& sheet, Sample::FillEditor& editor) {
-    MarkerControl preview = Sample::FountainPreviewOf(editor, 110);
+    MarkerControl preview = Sample::FountainPreviewOf(editor, 108);
     for (const wchar_t* kind : {L"Linear", L"Radial", L"Conical", L"Square"}) {
         Set(editor, L"FountainFillTypeStr", kind);
         for (const wchar_t* name : {L"FillAngle", L"FountainFillXCenterOffset", L"FountainFillYCenterOffset"})

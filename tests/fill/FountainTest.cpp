@@ -204,9 +204,9 @@ HBX_FILL Tiles(int width, int height) {
 }
 
 TEST_F(Tiling, ALockedTileKeepsItsShapeUnlessItHasNone) {
-    Select({Tiles(100, 50)});
-    Set(Editor(), L"FillTilingWidth", 201);
-    EXPECT_EQ(SelectedFill(), Tiles(201, 101));
+    Select({Tiles(100, 51)});
+    Set(Editor(), L"FillTilingWidth", 250);
+    EXPECT_EQ(SelectedFill(), Tiles(250, 128));
     EXPECT_THAT(Editor().TakeEdits(), ElementsAre("Fill_Tiling_Width,Fill_Tiling_Height / Fill_Type"));
     EXPECT_EQ(Sent().back(), L"TwoColorPatternFillItem,TwoColorPatternFillDialogItem,TwoColorPatternFillItemAmbiguous");
 
