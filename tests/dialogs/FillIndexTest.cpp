@@ -5,23 +5,15 @@
 #include <NvxHost/raster/DeviceImage.h>
 #include <NvxHost/textures/TextureService.h>
 
-#include <malloc.h>
 #include <climits>
 
+#include "HeapInUse.h"
 #include "HostTest.h"
-
-// Null unless the address sanitizer has taken the heap over.
-extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace {
 
 using enum HbxFillType;
 using NvxUtl::FieldText;
-
-std::size_t HeapInUse() {
-    if (__sanitizer_get_current_allocated_bytes) return __sanitizer_get_current_allocated_bytes();
-    return mallinfo2().uordblks + mallinfo2().hblkhd;
-}
 
 class FillIndex : public HostTest {
 protected:
