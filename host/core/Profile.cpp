@@ -74,16 +74,21 @@ std::string Mend(std::string bytes) {
 }  // namespace
 
 struct Profile::Content : CSimpleIniCaseA {
-    std::map<unsigned, std::string> NumberedKeys(const std::string& section) const {
-        TNamesDepend names;
-        GetAllKeys(section.c_str(), names);
-        std::map<unsigned, std::string> keys;
-        for (const Entry& name : names) {
+    /// Calls `visit(number, key)` for each key of the section that is a number, in no useful order.
+    void VisitNumberedKeys(const std::string& section, auto visit) const {
+        const TKeyVal* entries = GetSection(section.c_str());
+        if (!entries) return;
+        for (const auto& [name, value] : *entries) {
             const std::string_view key = name.pItem;
             unsigned number = 0;
             const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), number);
-            if (error == std::errc() && end == key.data() + key.size()) keys.emplace(number, key);
+            if (error == std::errc() && end == key.data() + key.size()) visit(number, key);
         }
+    }
+
+    std::map<unsigned, std::string> NumberedKeys(const std::string& section) const {
+        std::map<unsigned, std::string> keys;
+        VisitNumberedKeys(section, [&](unsigned number, std::string_view key) { keys.emplace(number, key); });
         return keys;
     }
 };
@@ -110,6 +115,12 @@ std::vector<NvxStringT> Profile::ReadList(std::wstring_view section) const {
         values.push_back(Unescape(content_->GetValue(name.c_str(), key.c_str(), "")));
     }
     return values;
+}
+
+std::size_t Profile::CountList(std::wstring_view section) const {
+    std::size_t count = 0;
+    content_->VisitNumberedKeys(Escape(section), [&](unsigned, std::string_view) { ++count; });
+    return count;
 }
 
 void Profile::Set(std::wstring_view section, std::wstring_view key, std::wstring_view value) {

@@ -23,6 +23,7 @@ public:
     std::optional<NvxStringT> Read(std::wstring_view section, std::wstring_view key) const;
     /// The values whose keys are numbers, in the order of those.
     std::vector<NvxStringT> ReadList(std::wstring_view section) const;
+    std::size_t CountList(std::wstring_view section) const;
 
     /// These change the copy in memory; Save puts it on disk.
     void Set(std::wstring_view section, std::wstring_view key, std::wstring_view value);

@@ -58,7 +58,7 @@ public:
 private:
     // A parameter without an entry has its style's initial value.
     void Add(std::wstring_view library, const NvxStringT& name, std::wstring_view style, const Names& entries = {}) {
-        const std::size_t index = textures.ReadList(library).size();
+        const std::size_t index = textures.CountList(library);
         textures.Set(library, std::to_wstring(index), name);
         if (index == 0) textures.Set(library, kLastUsedKey, name);
 
@@ -141,7 +141,7 @@ void TXRSVR_SetDefaultHBXTexture(HBX_TEXTUREFILL* texture) {
 }
 
 unsigned TXRSVR_GetNumberOfTextures(std::wstring_view library) {
-    return Libraries::Get().textures.ReadList(OrDefault(library)).size();
+    return Libraries::Get().textures.CountList(OrDefault(library));
 }
 
 int TXRSVR_IndexedTxrGet(HBX_TXRINFO* info, HBX_TILING*, unsigned index) {
@@ -237,7 +237,7 @@ int TxrItems_IsStylesLib(std::wstring_view library) { return OrDefault(library) 
 
 const FOM_TEXTURE_API_DATA* GetUtilForTexture() { return &Libraries::Get().paths; }
 
-unsigned TXR_FolderGetNumLibs() { return Libraries::Get().folder.ReadList(kFolderSection).size(); }
+unsigned TXR_FolderGetNumLibs() { return Libraries::Get().folder.CountList(kFolderSection); }
 
 int TXR_FolderReadLibNameIndex(unsigned index, Name& name) {
     return ReadName(Libraries::Get().folder, kFolderSection, index, name);
