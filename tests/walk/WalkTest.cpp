@@ -188,7 +188,7 @@ private:
 };
 
 TEST_F(Walk, NoOrderOfReadsWritesCommandsAndGesturesBreaksADataSource) {
-    for (const long steps = Setting("NVX_WALK_STEPS", 6000); walker.Steps() < steps && !HasFailure(); RestartHost()) {
+    for (const long steps = Setting("NVX_WALK_STEPS", 30000); walker.Steps() < steps && !HasFailure(); RestartHost()) {
         AppContext().CreateDataSource(Sample::PatternDialog::kDataSourceKey);
         for (int visit = 0; visit < 3; ++visit) {
             VisitFillDocker();

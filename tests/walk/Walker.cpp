@@ -77,8 +77,10 @@ Any Walker::Boxed() {
         case 3: {
             CLR_FOUNTCOLOR_ARRAY stops{.acceleration = static_cast<std::int16_t>(Int())};
             while (stops.GetSize() < count) {
-                stops.stops.push_back({Color(), static_cast<std::uint16_t>(Int()), static_cast<ClrBlendMode>(Below(4)),
-                                       static_cast<std::int16_t>(Int()), static_cast<std::uint8_t>(Int())});
+                const int position = OneIn(2) ? OneOf({0, 50, 100}) : Int();
+                stops.stops.push_back({Color(), static_cast<std::uint16_t>(position),
+                                       static_cast<ClrBlendMode>(Below(4)), static_cast<std::int16_t>(Int()),
+                                       static_cast<std::uint8_t>(Int())});
             }
             if (OneIn(2)) stops.SortByIndex();
             return Any(stops);
@@ -164,11 +166,15 @@ void Walker::Look(const T& value) {
 }
 
 // A box with the wrong type in it may be refused with std::bad_cast. One with the property's own type may not.
-void Walker::Write(IDataSource& source, const NvxStringT& name, const Any& value) {
+void Walker::WriteBoxed(IDataSource& source, const NvxStringT& name) {
+    const Any present = Get<Any>(source, name);
+    Any value = Make<Any>();
+    // Most writes have the right type, or they would get no further than the cast.
+    for (int tries = OneIn(5) ? 0 : 50; tries > 0 && value.GetType() != present.GetType(); --tries) value = Make<Any>();
     try {
         Set(source, name, value);
     } catch (const std::bad_cast&) {
-        if (Get<Any>(source, name).GetType() == value.GetType()) throw;
+        if (value.GetType() == present.GetType()) throw;
     }
 }
 
@@ -177,7 +183,9 @@ void Walker::Step(IDataSource& source) {
     std::vector<std::pair<NvxStringT, const runtime_type_base*>> entries;
     const bool changing = OneIn(2);
     source.IterateEntries([&](const NvxStringT& name, const runtime_type_base& type) {
-        if (changing ? !type.IsConst() : !type.IsFunction()) entries.emplace_back(name, &type);
+        if (changing ? type.IsConst() : type.IsFunction()) return;
+        // Boxes carry the stops, selections and markers, where most can go wrong.
+        entries.insert(entries.end(), type.IsSameType(runtime_type<Any>::Get()) ? 4 : 1, {name, &type});
     });
     if (entries.empty()) return;
 
@@ -192,7 +200,7 @@ void Walker::Step(IDataSource& source) {
         } else if (OneIn(50)) {
             EXPECT_THROW(Set(source, name, 'x'), Binding::Error);
         } else if constexpr (std::is_same_v<T, Any>) {
-            Write(source, name, Make<Any>());
+            WriteBoxed(source, name);
         } else {
             Set(source, name, Make<T>());
         }
@@ -208,6 +216,7 @@ void Walker::Gesture(NvxHarness::MarkerControl canvas) {
         return {Below(121) / 100.0 - 0.1, OneOf({0.1, 0.5, 0.8, 1.7, Below(100) / 100.0})};
     };
     NvxMath::Vector start = place();
+    if (OneIn(3)) start.x = OneOf({0.0, 0.25, 0.5, 1.0});
     if (const Framework::Markers markers = canvas.GetMarkers(); !markers.empty() && OneIn(2)) {
         const Framework::Marker& marker = markers[Below(markers.size())];
         start = {marker.x, marker.y};

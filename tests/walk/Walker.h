@@ -44,7 +44,7 @@ private:
     template <class T>
     void Remember(const T& value);
 
-    void Write(IDataSource& source, const NvxStringT& name, const Any& value);
+    void WriteBoxed(IDataSource& source, const NvxStringT& name);
     Any Boxed();
     void Draw(const Framework::IImage* image);
 

@@ -275,6 +275,7 @@ const WCmnUI_List& FillListsDatasource::Textures(const NvxStringT& library, bool
     const auto [entry, isNew] = (dialog ? dialogTextures_ : dockerTextures_).try_emplace(CacheKey(library));
     if (isNew) {
         const unsigned count = TXRSVR_GetNumberOfTextures(library);
+        entry->second.Reserve(count);
         for (unsigned i = 0; i < count; ++i) {
             AddPicture(entry->second, i,
                        MakeImage<FillPreviews::TexturePreviewFromFillIndex>(static_cast<int>(i), library));

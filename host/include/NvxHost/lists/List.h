@@ -73,6 +73,8 @@ public:
     WCmnUI_ListItem& AddItem(NvxStringT text = {}, std::uint64_t itemData = 0, NvxStringT dataString = {}) {
         return items_.emplace_back(std::move(text), itemData, std::move(dataString));
     }
+    /// Makes room for that many items at once.
+    void Reserve(std::size_t count) { items_.reserve(count); }
     void RemoveAt(std::size_t index);
     void RemoveAll() { items_.clear(); }
 
