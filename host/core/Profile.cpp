@@ -103,6 +103,15 @@ Profile::~Profile() = default;
 
 bool Profile::IsEmpty() const { return content_->IsEmpty(); }
 
+std::vector<NvxStringT> Profile::ReadSectionNames() const {
+    Content::TNamesDepend sections;
+    content_->GetAllSections(sections);
+    sections.sort(Content::Entry::LoadOrder());
+    std::vector<NvxStringT> names;
+    for (const Content::Entry& section : sections) names.push_back(Unescape(section.pItem));
+    return names;
+}
+
 std::optional<NvxStringT> Profile::Read(std::wstring_view section, std::wstring_view key) const {
     const char* value = content_->GetValue(Escape(section).c_str(), Escape(key).c_str());
     return value ? std::optional(Unescape(value)) : std::nullopt;

@@ -20,6 +20,8 @@ public:
     ~Profile();
 
     bool IsEmpty() const;
+    /// In the order of the file.
+    std::vector<NvxStringT> ReadSectionNames() const;
     std::optional<NvxStringT> Read(std::wstring_view section, std::wstring_view key) const;
     /// The values whose keys are numbers, in the order of those.
     std::vector<NvxStringT> ReadList(std::wstring_view section) const;

@@ -3,6 +3,8 @@
 #include <NvxHost/core/Text.h>
 #include <NvxHost/resources/Resources.h>
 
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "core/Probes.h"
@@ -23,11 +25,30 @@ constexpr std::wstring_view kFolderSection = L"Libraries";
 constexpr std::wstring_view kHeaderSection = L"Header";
 constexpr std::wstring_view kLastUsedKey = L"LastUsed";
 constexpr std::wstring_view kStyleKey = L"Style";
+// Longer than any library's name, so that no definition shares its section with a library.
+constexpr std::wstring_view kDefinitionPrefix = L"Definition of a stored texture: ";
 constexpr std::wstring_view kSampleLibrary = L"library.samples";
 
 std::wstring_view OrDefault(std::wstring_view library) { return library.empty() ? kDefaultTextureLibrary : library; }
 
 std::wstring ParameterKey(std::size_t parameter) { return L"Parameter" + std::to_wstring(parameter); }
+
+// The inverse of TXR_MakePathLibTxr: the library and the texture that `section` defines, if it is a definition.
+std::optional<std::pair<NvxStringT, NvxStringT>> ParseDefinition(const NvxStringT& section) {
+    const std::wstring_view text = section.GetView();
+    if (!text.starts_with(kDefinitionPrefix)) return std::nullopt;
+    const std::size_t length = std::wcstoul(section.GetString() + kDefinitionPrefix.size(), nullptr, 10);
+    const std::wstring_view names = text.substr(text.find(L'/') + 1);
+    if (length >= names.size()) return std::nullopt;
+
+    // A name that does not come through the service's fields whole could never be asked for.
+    Name library{};
+    Name texture{};
+    StringCopy(library, names.substr(0, length));
+    StringCopy(texture, names.substr(length + 1));
+    if (texture[0] == 0 || TXR_MakePathLibTxr(FieldText(library), FieldText(texture)) != section) return std::nullopt;
+    return std::pair<NvxStringT, NvxStringT>(FieldText(library), FieldText(texture));
+}
 
 class Libraries {
 public:
@@ -38,6 +59,7 @@ public:
         }
         if (textures.IsEmpty()) AddBuiltInTextures();
         CloseGaps();
+        ListStrayDefinitions();
     }
 
     static Libraries& Get() { return NvxHost::Service<Libraries>(); }
@@ -89,6 +111,27 @@ private:
             std::erase_if(names, [&](const NvxStringT& name) { return !StyleOf(library, name); });
             textures.SetList(library, names);
         }
+    }
+
+    // A definition names its library and its texture, so it outlasts damage to the lists that lead to it.
+    void ListStrayDefinitions() {
+        std::map<NvxStringT, Names> defined;
+        for (const NvxStringT& section : textures.ReadSectionNames()) {
+            const auto names = ParseDefinition(section);
+            if (names && StyleOf(names->first, names->second)) defined[names->first].push_back(names->second);
+        }
+        for (const auto& [library, names] : defined) {
+            AppendMissing(folder, kFolderSection, {library});
+            AppendMissing(textures, library, names);
+        }
+    }
+
+    static void AppendMissing(Profile& profile, std::wstring_view section, const Names& wanted) {
+        Names names = profile.ReadList(section);
+        const std::set<NvxStringT> listed(names.begin(), names.end());
+        std::ranges::copy_if(wanted, std::back_inserter(names),
+                             [&](const auto& name) { return !listed.contains(name); });
+        profile.SetList(section, names);
     }
 };
 
@@ -271,9 +314,9 @@ int TXR_LibDeleteTxrIndexEntry(std::wstring_view library, unsigned index) {
 }
 
 NvxStringT TXR_MakePathLibTxr(std::wstring_view library, std::wstring_view name) {
-    // The prefix is longer than any library's name, and the length tells where the library's name ends.
+    // The length tells where the library's name ends.
     library = OrDefault(library);
-    return std::wstring(L"Definition of a stored texture: ")
+    return std::wstring(kDefinitionPrefix)
         .append(std::to_wstring(library.size()))
         .append(L"/")
         .append(library)

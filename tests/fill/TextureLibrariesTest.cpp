@@ -241,13 +241,31 @@ TEST_F(TextureLibraries, ADamagedFileLosesOnlyItsDamagedEntries) {
     Damage("textures.ini", "= 41, 1", "= 99999, 1");
 
     Restart();
-    EXPECT_THAT(ListedLibraries(), ElementsAre(L"Styles", L"Samples", L"Yours"));
-    EXPECT_THAT(Names(kStyles), ElementsAre(L"texture.clouds", L"texture.rings"));
+    EXPECT_THAT(ListedLibraries(), ElementsAre(L"Styles", L"Samples", L"Yours", L"Mine"));
+    EXPECT_THAT(Names(kStyles), ElementsAre(L"texture.clouds", L"texture.rings", L"texture.marble"));
     EXPECT_THAT(Names(kSamples), ElementsAre(L"texture.embers", L"texture.picnic"));
     ChooseLibrary(L"Samples");
     EXPECT_EQ(Text(L"TextureStyle"), L"Two-colour clouds:");
     EXPECT_EQ(Int(L"TextureParameterValue1"), 7) << "the style's own value";
     EXPECT_EQ(Int(L"TextureParameterValue3"), 42);
+}
+
+TEST_F(TextureLibraries, ALibraryWithADamagedHeadingIsListedAgainFromItsDefinitions) {
+    Set(Editor(), L"TextureParameterValue1", 77);
+    SaveAs(L"Mine/1", L"Dusk");
+    SaveAs(L"Mine/1", L"2/Dawn");
+    SaveAs(L"Mine/1", L"Deleted");
+    Delete();
+    for (const char* heading : {"[Mine/1", "[Mxne/1]", ""}) {
+        SCOPED_TRACE(heading);
+        Damage("textures.ini", "[Mine/1]", heading);
+        Restart();
+        EXPECT_THAT(ListedLibraries(), ElementsAre(L"Styles", L"Samples", L"Mine/1"));
+        EXPECT_THAT(Names(L"Mine/1"), ElementsAre(L"Dusk", L"2/Dawn"));
+        ChooseLibrary(L"Mine/1");
+        EXPECT_EQ(Int(L"TextureParameterValue1"), 77);
+        SaveAs(L"Mine/1", L"2/Dawn");
+    }
 }
 
 }  // namespace
