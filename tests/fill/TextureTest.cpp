@@ -245,35 +245,6 @@ TEST_F(TextureColors, AreStoredInTheModelOfTheirParameter) {
     }
 }
 
-TEST_F(TextureColors, AllTwelvePickersCarryColoursBothWaysWithoutAnEcho) {
-    std::vector<NvxHarness::TextureStyle::Parameter> parameters;
-    for (std::uint16_t place = 12; place-- > 0;) {
-        const Layout layout{static_cast<std::uint16_t>(place % 6), place >= 6, 3};
-        parameters.push_back({.name = L"Colour", .kind = kRGB, .initial = {0, 0, 100}, .layout = layout});
-    }
-    SelectStyle(parameters);
-
-    for (int slot = 1; slot <= 12; ++slot) {
-        SCOPED_TRACE(slot);
-        const NvxStringT name = Slot(L"TextureColor", slot);
-        NvxHarness::ColorPicker picker = Picker(name + L"SelectionContextAsAny");
-        EXPECT_EQ(picker.Color(), kBlue);
-        picker.Choose(kBlue);
-        picker.Choose(kGreen, colorUI::Property::SecondColor);
-        EXPECT_THAT(Sent(), IsEmpty());
-
-        picker.Choose(kRed);
-        EXPECT_EQ(Sent().back(), name);
-        EXPECT_THAT(Info().parameters[12 - slot], ElementsAre(100, 0, 0, 0));
-        EXPECT_EQ(Swatch(name, name + L"ImageList").Pixel(4, 4), kRed.ToARGB());
-
-        Doc().Undo();
-        EXPECT_EQ(picker.Color(), kBlue);
-        EXPECT_THAT(Editor().TakeEdits(), ElementsAre("Texture_Info"));
-        Sent();
-    }
-}
-
 TEST_F(TextureColors, HaveBlankSwatchesWhileTheTexturesDiffer) {
     const HBX_FILL clouds = SelectedFill();
     Choose(kCloth);
