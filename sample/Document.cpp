@@ -89,7 +89,7 @@ void Document::Record(Step step) {
     if (undo_.size() > kUndoLevels) undo_.pop_front();
 }
 
-void Document::Restore(Step step) {
+void Document::Restore(Step&& step) {
     for (auto& [index, object] : step) objects_[index] = std::move(object);
     Announce();
 }

@@ -1,5 +1,7 @@
 #include <NvxHost/colour/FountainColors.h>
 
+#include <Nvx/Numeric.h>
+
 #include <include/core/SkColor.h>
 
 #include <algorithm>
@@ -11,9 +13,7 @@ ClrBlendMode Opposite(ClrBlendMode mode) {
     return mode == ClrBlendMode::HueUpwards ? ClrBlendMode::HueDownwards : mode;
 }
 
-unsigned Mix(unsigned from, unsigned to, double share) {
-    return static_cast<unsigned>(from + (1.0 * to - from) * share + 0.5);
-}
+unsigned Mix(unsigned from, unsigned to, double share) { return NvxMath::Round(from + (1.0 * to - from) * share); }
 
 SkColor MixThroughHues(SkColor from, SkColor to, double share, ClrBlendMode mode) {
     float first[3];

@@ -92,7 +92,7 @@ public:
     /// Each item has the library's name as its data string.
     WCmnUI_List GetHatchLibList();
     /// The item of that library.
-    WCmnUI_ListItem FindHatchFill(NvxStringT library);
+    WCmnUI_ListItem FindHatchFill(const NvxStringT& library);
     /// The hatches of the current library.
     WCmnUI_List GetHatchFillList();
     void RegenerateHatchFillList(const WFOM_HatchLibMgr& manager);

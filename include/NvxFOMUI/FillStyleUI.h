@@ -249,7 +249,8 @@ public:
     void SetFillSpecificPanel(const WCmnUI_Guid& panel);
     void SetFillSpecificDialogPanel(const WCmnUI_Guid& panel);
     /// Makes `panel`, which may be empty, the one panel of the document.
-    void SetPanel(WXmlDoc& document, NvxStringT notifyName, const WCmnUI_Guid& panel, const WCmnUI_Guid& container);
+    void SetPanel(WXmlDoc& document, const NvxStringT& notifyName, const WCmnUI_Guid& panel,
+                  const WCmnUI_Guid& container);
 
     // Applying edits and taking the target style
 

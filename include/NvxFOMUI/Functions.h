@@ -155,6 +155,7 @@ NVX_API void FIR_SetGlobals();
 NVX_API int FOMUIGetScreeningDialog(HWND parent, CLR_SCREENSPEC* screen);
 /// Gives the handle a uniform fill in the colour that the user picks, starting from black for any other fill. Answers
 /// what has changed: nothing when the dialog was cancelled. The other arguments are not used.
+// NOLINTNEXTLINE(clang-diagnostic-return-type-c-linkage): the linkage is for the name; every caller is C++.
 NVX_API WFillFlags FOMUIGetUniformFill(IDataContext* context, WFillHandle* handle, _RDISPLAY* display,
                                        EFillUsage usage);
 /// Lets the user draw the bitmap of a two-colour fill, and adds it to the two-colour bitmap manager. The application's

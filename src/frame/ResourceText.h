@@ -25,4 +25,11 @@ NvxStringT FormatResource(std::wstring_view guid, const Args&... arguments) {
     return FormatText(Framework::Resources::GetString(guid), arguments...);
 }
 
+/// The text for the name of a library, a texture or a parameter: its translation, or the name itself when it has none.
+inline NvxStringT ShownName(const NvxStringT& name) {
+    NvxStringT text;
+    IGLB_UILanguage::GetInst().TranslateName(name, &text);
+    return text.IsEmpty() ? name : text;
+}
+
 }  // namespace fomui

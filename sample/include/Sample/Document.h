@@ -73,7 +73,7 @@ private:
     using Step = std::vector<std::pair<std::size_t, Object>>;
 
     void Record(Step step);
-    void Restore(Step step);
+    void Restore(Step&& step);
     void Announce() const;
 
     StyleSheet sheet_;

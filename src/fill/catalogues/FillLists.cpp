@@ -9,6 +9,8 @@
 
 #include <bit>
 
+#include "ResourceText.h"
+
 using Framework::MakeImage;
 using Framework::Resources::GetString;
 
@@ -89,12 +91,6 @@ void AddPicture(WCmnUI_List& list, std::uint32_t index, const Framework::ImageRe
 template <class Preview>
 Framework::ImageRef<> PreviewOf(const HBX_FILL& fill) {
     return MakeImage<Preview>(std::make_shared<WFillHandle>(fill), ColorSystem::ColorContext::GetActiveColorContext());
-}
-
-NvxStringT LibraryText(const NvxStringT& library) {
-    NvxStringT text;
-    IGLB_UILanguage::GetInst().TranslateName(library, &text);
-    return text.IsEmpty() ? library : text;
 }
 
 // The texture group finds a library that has no translation by its text and its data string.
@@ -257,14 +253,14 @@ WCmnUI_ListItem FillListsDatasource::GetStyleLibItem() {
 }
 
 void FillListsDatasource::AddTextureFillLibrary(const NvxStringT& library) {
-    const NvxStringT text = LibraryText(library);
+    const NvxStringT text = fomui::ShownName(library);
     if (TextureLibraries().Find(text) >= 0) return;
     AddNamedLibrary(textureLibraries_, text);
     UpdateListeners(L"TextureFillLibraryList");
 }
 
 void FillListsDatasource::DeleteTextureFillLibrary(const NvxStringT& library) {
-    const int index = textureLibraries_.Find(LibraryText(library));
+    const int index = textureLibraries_.Find(fomui::ShownName(library));
     if (index < 0) return;
     textureLibraries_.RemoveAt(index);
     if (index < stylesLibrary_) --stylesLibrary_;
@@ -322,7 +318,7 @@ WCmnUI_List FillListsDatasource::GetHatchLibList() {
     return hatchLibraries_;
 }
 
-WCmnUI_ListItem FillListsDatasource::FindHatchFill(NvxStringT library) {
+WCmnUI_ListItem FillListsDatasource::FindHatchFill(const NvxStringT& library) {
     return GetHatchLibList().FindByDataString(library);
 }
 
@@ -343,6 +339,7 @@ void FillListsDatasource::RegenerateHatchFillList(const WFOM_HatchLibMgr& manage
     }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the event fixes the signature.
 void FillListsDatasource::OnHatchLibraryChanged(NvxStringT library) {
     const WFOM_HatchLibMgr* manager = FOMGetHatchLibMgr(true);
     if (manager && manager->GetLibraryId(library) == listedHatchLibrary_) RegenerateHatchFillList(*manager);

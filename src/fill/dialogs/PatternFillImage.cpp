@@ -47,9 +47,12 @@ void PaintLines(SkCanvas& canvas, int size, const SkRect& rect) {
 
 void PatternFillImage::Draw(const OQICDC& dc, const DrawParams& params) const {
     if (!SanitizeDrawParams(dc, params, kNeedsExtent | kNeedsCanvas)) return;
-    const SkRect rect = SkiaUtility::CRectToSkRect(params.rect);
-    PaintCells(*dc->getSkCanvas(), grid, rect);
-    PaintLines(*dc->getSkCanvas(), grid.GetSize(), rect);
+    PaintGrid(*dc->getSkCanvas(), SkiaUtility::CRectToSkRect(params.rect));
+}
+
+void PatternFillImage::PaintGrid(SkCanvas& canvas, const SkRect& rect) const {
+    PaintCells(canvas, grid, rect);
+    PaintLines(canvas, grid.GetSize(), rect);
 }
 
 }  // namespace fomui

@@ -4,6 +4,9 @@
 
 #include "PatternGrid.h"
 
+class SkCanvas;
+struct SkRect;
+
 namespace fomui {
 
 /// The canvas of the pattern editor, and the pen that paints on it. White cells are left undrawn.
@@ -14,6 +17,9 @@ public:
     PatternGrid grid;
     int penSize = 1;
     PatternGrid::Ink ink = PatternGrid::Ink::Black;
+
+private:
+    void PaintGrid(SkCanvas& canvas, const SkRect& rect) const;
 };
 
 }  // namespace fomui

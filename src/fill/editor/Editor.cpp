@@ -11,9 +11,9 @@ FOMUIFillStyleUI::FOMUIFillStyleUI()
     InitImageLists();
     CallOnPostConstruct({this, &FOMUIFillStyleUI::InitializeCustomData});
     InitUniformColorPicker();
+    InitTextureColors();
     InitPatternColorPickers();
     InitHatchColorPickers();
-    InitTextureColors();
     InitMarkerColor();
     InitFountainImages();
     InitTextureOptions();
@@ -37,6 +37,7 @@ void FOMUIFillStyleUI::InitEventMap() {
 
 void FOMUIFillStyleUI::OnColorDisplayChange() { UpdateListeners(L"*"); }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the event fixes the signature.
 void FOMUIFillStyleUI::OnColorStyleChange(NvxStringT) { UpdateListeners(L"*"); }
 
 FillListsDatasource* FOMUIFillStyleUI::FindCatalogue() const {

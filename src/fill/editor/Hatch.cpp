@@ -129,7 +129,7 @@ WCmnUI_ListItem FOMUIFillStyleUI::GetCurrentHatchLib() const {
 
 void FOMUIFillStyleUI::SetCurrentHatchLib(const WCmnUI_ListItem& item) {
     // A copy: the item may be that of a control which the notifications make read again.
-    const NvxStringT library = item.GetDataString();
+    const NvxStringT library(item.GetDataString().GetView());
     if (WFOM_HatchLibMgr* manager = FOMGetHatchLibMgr(true)) manager->SetCurrentLibrary(library);
     UpdateListeners(L"CurrentHatchLib,CurrentHatchLibAmbiguous");
     UpdateListeners(L"IsHatchPatternLibraryChanged");

@@ -61,7 +61,7 @@ void FOMUIFillStyleUI::SetFillSpecificDialogPanel(const WCmnUI_Guid& panel) {
     UpdateListeners(L"FillSpecificDialogPanel");
 }
 
-void FOMUIFillStyleUI::SetPanel(WXmlDoc& document, NvxStringT notifyName, const WCmnUI_Guid& panel,
+void FOMUIFillStyleUI::SetPanel(WXmlDoc& document, const NvxStringT& notifyName, const WCmnUI_Guid& panel,
                                 const WCmnUI_Guid& container) {
     PlacePanel(document.GetRoot(), panel, container);
     UpdateListeners(notifyName);

@@ -29,12 +29,6 @@ std::optional<Library> FindLibrary(const auto& matches) {
 
 }  // namespace
 
-NvxStringT fomui::ShownName(const NvxStringT& name) {
-    NvxStringT text;
-    IGLB_UILanguage::GetInst().TranslateName(name, &text);
-    return text.IsEmpty() ? name : text;
-}
-
 void FOMUIFillStyleUI::WriteDefaultTexture(Styles::Style& style) {
     HBX_FILL record{.type = HbxFillType::Texture};
     TXRSVR_SetDefaultHBXTexture(&record.texture);

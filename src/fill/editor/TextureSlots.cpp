@@ -1,5 +1,4 @@
-#include <NvxHost/resources/Resources.h>
-
+#include "ResourceText.h"
 #include "State.h"
 
 using NvxUtils::Any;
@@ -8,8 +7,6 @@ using NvxUtl::FieldText;
 namespace {
 
 constexpr const wchar_t* kParameterNotifications[] = {
-    L"CurrentTextureFillItem,CurrentTextureFillDialogItem,CurrentTextureFillItemAmbiguous,TextureName,TextureStyle,"
-    L"CanDeleteTexture",
     L"TextureParameterName1,TextureParameterName2,TextureParameterName3,TextureParameterName4",
     L"TextureParameterName5,TextureParameterName6,TextureParameterName7,TextureParameterName8",
     L"TextureParameterName9,TextureParameterName10,TextureParameterName11,TextureParameterName12",
@@ -95,6 +92,9 @@ void FOMUIFillStyleUI::UpdateTextureParameters(bool notify, bool resetLocks) {
         }
     }
     if (!notify) return;
+    UpdateListeners(
+        L"CurrentTextureFillItem,CurrentTextureFillDialogItem,CurrentTextureFillItemAmbiguous,TextureName,TextureStyle,"
+        L"CanDeleteTexture");
     for (const wchar_t* names : kParameterNotifications) UpdateListeners(names);
 }
 
@@ -180,8 +180,8 @@ void FOMUIFillStyleUI::SetTextureParameterLock(std::size_t slot, int lock) {
 }
 
 void FOMUIFillStyleUI::SetTextureColorSpec(std::size_t slot, const Any& value) {
-    const auto* color = value.GetIf<CLR_COLORSPEC>();
-    if (!color || *color == texture_->slots[slot].color) return;
+    const auto color = fomui::ColorOtherThan(texture_->slots[slot].color, value);
+    if (!color) return;
     SetTextureColor(slot, *color);
     UpdateListeners(L"TextureColor" + std::to_wstring(slot + 1));
 }

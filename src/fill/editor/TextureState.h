@@ -17,9 +17,6 @@ struct ShownParameter {
     HBX_TXRPARM value{};
 };
 
-/// The text for the name of a texture or a parameter: its translation, or the name itself when it has none.
-NvxStringT ShownName(const NvxStringT& name);
-
 }  // namespace fomui
 
 struct FOMUIFillStyleUI::TextureState {

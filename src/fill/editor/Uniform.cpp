@@ -26,11 +26,10 @@ void FOMUIFillStyleUI::SetUniformFillColor(CLR_COLORSPEC& color) {
 Any FOMUIFillStyleUI::GetUniformFillColorSpec() const { return Any(GetUniformFillColor()); }
 
 void FOMUIFillStyleUI::SetUniformFillColorSpec(const Any& value) {
-    const auto* written = value.GetIf<CLR_COLORSPEC>();
-    if (!written || !NeedsApplying(PrimaryColor, *written != GetUniformFillColor())) return;
-    CLR_COLORSPEC color = *written;
-    pickers_->uniform->GetSelector().SetColor(color);
-    SetUniformFillColor(color);
+    auto color = fomui::ColorOtherThan(GetUniformFillColor(), value, IsPropertyAmbiguous(PrimaryColor));
+    if (!color) return;
+    pickers_->uniform->GetSelector().SetColor(*color);
+    SetUniformFillColor(*color);
 }
 
 int FOMUIFillStyleUI::GetIsSpotUniformFill() const {
