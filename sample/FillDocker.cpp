@@ -7,6 +7,14 @@
 namespace Sample {
 namespace {
 
+AssetListDS* AddAssetBrowser(DataContext& context) {
+    AddNew<AssetEngineDS>(context);
+    AddNew<AssetMgrDS>(context);
+    auto& list = AddNew<AssetListDS>(context);
+    context.CreateDataSource(L"frame,FillDS");
+    return &list;
+}
+
 FillEditor& AddEditor(DataContext& context, Document& document, const DockerOptions& options) {
     if (options.aspect == Aspect::Transparency) context.Provide(FillEditor::kEditsTransparency, &document);
     if (options.hideFillTypeControls) context.Provide(FillEditor::kHidesFillTypeControls, &document);
@@ -30,6 +38,7 @@ void CancelWhenDismissed(NvxHarness::Dialog& dialog, const std::function<void()>
 FillDocker::FillDocker(const DockerOptions& options)
     : context(RunningHost::AppContext(), L"FillDocker", options.withCatalogue ? L"FillListsDatasource" : nullptr),
       catalogue(dynamic_cast<FillListsDatasource*>(context.GetDataSource(L"FillListsDatasource"))),
+      assets(options.withAssets ? AddAssetBrowser(context) : nullptr),
       editor(AddEditor(context, document, options)) {
     NvxHarness::FrameDialog(FillEditor::kFillDialog, CancelWhenDismissed);
     NvxHarness::FrameDialog(FillEditor::kTextureFillDialog, CancelWhenDismissed);

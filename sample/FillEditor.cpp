@@ -1,7 +1,6 @@
 #include <Sample/FillEditor.h>
 
 #include <NvxFOMUI/Functions.h>
-#include <NvxHost/messages/Messages.h>
 
 namespace Sample {
 
@@ -41,8 +40,8 @@ void FillEditor::CustomizeFillDropdownItem(XmlItemRef& item) {
 
 int FillEditor::GetDefaultFountainSteps() const { return *SUDIGetpnFountainSteps(); }
 
-void FillEditor::LoadFillFile(const NvxStringT& path, bool, Styles::Style*) {
-    NvxComponent::MessageMgr::ShowWarning(L"The sample host reads no fill files: " + path);
+void FillEditor::LoadFillFile(const NvxStringT& path, bool withTiling, Styles::Style* target) {
+    SetFillFilePathEx(path, withTiling, target, true);
 }
 
 }  // namespace Sample

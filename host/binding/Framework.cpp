@@ -59,9 +59,12 @@ public:
     DataContext& GetDataContext() override { return framework_.context; }
     void SetActiveFeature(const NvxStringT& word) override { feature_ = word; }
     NvxStringT GetActiveFeature() const override { return feature_; }
+    std::optional<std::int32_t> GetResolution() const override { return resolution_; }
+    void SetResolution(std::optional<std::int32_t> resolution) override { resolution_ = resolution; }
 
 private:
     NvxStringT feature_;
+    std::optional<std::int32_t> resolution_;
     Framework framework_;
 };
 

@@ -129,8 +129,12 @@ bool WFOM_HatchLibMgr::DeleteHatch(const HBX_FILL* fill, bool) {
     const Library* library = Find(NvxUtl::FieldText(fill->hatch.library));
     if (!library) return false;
     Hatches hatches = library->hatches;
-    const auto found = FindByName(hatches, fill->hatch.name);
-    if (found == hatches.end()) return false;
+    const auto looksAlike = [&](const HBX_HATCHFILL& each) {
+        return each.lines == fill->hatch.lines && each.background == fill->hatch.background;
+    };
+    auto found = FindByName(hatches, fill->hatch.name);
+    if (found == hatches.end() || !looksAlike(*found)) found = std::ranges::find_if(hatches, looksAlike);
+    if (fill->type != HbxFillType::Hatch || found == hatches.end()) return false;
     hatches.erase(found);
     return Store(*library, std::move(hatches));
 }

@@ -4,6 +4,7 @@
 
 #include "core/Probes.h"
 #include "core/Services.h"
+#include "model/MonoBlocks.h"
 
 namespace {
 
@@ -17,20 +18,6 @@ constexpr bool (*kBuiltIn[])(int x, int y) = {
     [](int x, int y) { return (x + y) % 8 < 3; },
     [](int x, int y) { return std::abs(2 * x - 15) + std::abs(2 * y - 15) < 14; },
 };
-
-NvxUtl::OwnedBlock MakeBlock(bool (*isForeground)(int, int)) {
-    constexpr std::size_t kStride = MonoBitmapHeader::Stride(kSide);
-    const MonoBitmapHeader header{.width = kSide, .height = kSide, .imageSize = kStride * kSide};
-    NvxUtl::OwnedBlock block(MEMMANAlloc(sizeof header + header.imageSize));
-    if (const NvxUtl::LockedBlock<std::uint8_t> bytes(block.get()); bytes) {
-        std::memcpy(bytes.get(), &header, sizeof header);
-        const auto rows = bytes.Items().subspan(sizeof header);
-        for (int y = 0; y < kSide; ++y) {
-            for (int x = 0; x < kSide; ++x) rows[y * kStride + x / 8] |= isForeground(x, y) ? 0 : 0x80 >> x % 8;
-        }
-    }
-    return block;
-}
 
 bool IsSound(HMEM block) {
     const NvxUtl::LockedBlock<MonoBitmapHeader> header(block);
@@ -47,8 +34,23 @@ bool HaveSameBytes(HMEM a, HMEM b) {
 
 }  // namespace
 
+NvxUtl::OwnedBlock NvxHost::MakeMonoBlock(CSize cells, const std::function<bool(int, int)>& isForeground) {
+    const std::size_t stride = MonoBitmapHeader::Stride(cells.cx);
+    const MonoBitmapHeader header{
+        .width = cells.cx, .height = cells.cy, .imageSize = static_cast<std::uint32_t>(stride * cells.cy)};
+    NvxUtl::OwnedBlock block(MEMMANAlloc(sizeof header + header.imageSize));
+    if (const NvxUtl::LockedBlock<std::uint8_t> bytes(block.get()); bytes) {
+        std::memcpy(bytes.get(), &header, sizeof header);
+        const auto rows = bytes.Items().subspan(sizeof header);
+        for (int y = 0; y < cells.cy; ++y) {
+            for (int x = 0; x < cells.cx; ++x) rows[y * stride + x / 8] |= isForeground(x, y) ? 0 : 0x80 >> x % 8;
+        }
+    }
+    return block;
+}
+
 FOMMonoBmpMgr::FOMMonoBmpMgr() {
-    for (const auto pattern : kBuiltIn) bitmaps_.push_back(MakeBlock(pattern));
+    for (const auto pattern : kBuiltIn) bitmaps_.push_back(NvxHost::MakeMonoBlock({kSide, kSide}, pattern));
 }
 
 FOMMonoBmpMgr& FOMMonoBmpMgr::GetInst() { return NvxHost::Service<FOMMonoBmpMgr>(); }

@@ -78,24 +78,26 @@ std::optional<VectorArt> DecodeArt(std::string_view bytes) {
     return sound && bytes.empty() ? std::optional(std::move(art)) : std::nullopt;
 }
 
-std::string Encode(const _RIMAGE& image) {
-    SkDynamicMemoryWStream stream;
-    if (!SkPngEncoder::Encode(&stream, image.Pixels(), {})) return {};
-    std::string bytes(stream.bytesWritten(), '\0');
-    stream.copyTo(bytes.data());
-    return bytes;
+std::int64_t BigEndian(std::string_view bytes) {
+    std::int64_t number = 0;
+    for (const char byte : bytes) number = number << 8 | static_cast<std::uint8_t>(byte);
+    return number;
 }
 
-QlmRip::Image DecodeBitmap(std::string_view bytes) {
-    static constexpr SkCodecs::Decoder kDecoders[] = {SkPngDecoder::Decoder(), SkJpegDecoder::Decoder()};
-    const auto codec = SkCodec::MakeFromData(SkData::MakeWithoutCopy(bytes.data(), bytes.size()), kDecoders);
-    if (!codec) return {};
-
-    const SkImageInfo info = codec->getInfo();
-    QlmRip::Image image =
-        NewImage(info.isOpaque() ? QlmRip::ImageType::RGB : QlmRip::ImageType::RGBA, info.width(), info.height());
-    if (!image || codec->getPixels(image->Pixels()) != SkCodec::kSuccess) return {};
-    return image;
+// Dots per kilometre, from the "pHYs" chunk of a PNG file or the JFIF header of a JPEG file.
+std::optional<std::int32_t> StatedResolution(std::string_view file) {
+    const auto field = [&](std::size_t at, std::size_t size) { return file.substr(std::min(at, file.size()), size); };
+    if (field(6, 4) == "JFIF") {
+        const std::int64_t unit = BigEndian(field(13, 1));
+        if (unit != 1 && unit != 2) return std::nullopt;
+        return NvxMath::Saturate(BigEndian(field(14, 2)) * (unit == 1 ? kInchesPerKilometre : 100'000));
+    }
+    // Each chunk is its length, its name, its data and a checksum.
+    for (std::size_t at = 8; field(1, 3) == "PNG" && at < file.size(); at += 12 + BigEndian(field(at, 4))) {
+        const bool perMetre = field(at + 4, 4) == "pHYs" && BigEndian(field(at + 16, 1)) == 1;
+        if (perMetre) return NvxMath::Saturate(BigEndian(field(at + 8, 4)) * 1000);
+    }
+    return std::nullopt;
 }
 
 unsigned InternEncoded(std::string_view bytes, const _RIMAGE& image) {
@@ -109,6 +111,27 @@ unsigned InternEncoded(std::string_view bytes, const _RIMAGE& image) {
 }
 
 }  // namespace
+
+std::string EncodePng(const _RIMAGE& image) {
+    SkDynamicMemoryWStream stream;
+    if (!SkPngEncoder::Encode(&stream, image.Pixels(), {})) return {};
+    std::string bytes(stream.bytesWritten(), '\0');
+    stream.copyTo(bytes.data());
+    return bytes;
+}
+
+QlmRip::Image DecodeImage(std::string_view bytes) {
+    static constexpr SkCodecs::Decoder kDecoders[] = {SkPngDecoder::Decoder(), SkJpegDecoder::Decoder()};
+    const auto codec = SkCodec::MakeFromData(SkData::MakeWithoutCopy(bytes.data(), bytes.size()), kDecoders);
+    if (!codec) return {};
+
+    const SkImageInfo info = codec->getInfo();
+    QlmRip::Image image =
+        NewImage(info.isOpaque() ? QlmRip::ImageType::RGB : QlmRip::ImageType::RGBA, info.width(), info.height());
+    if (!image || codec->getPixels(image->Pixels()) != SkCodec::kSuccess) return {};
+    image->resolution = StatedResolution(bytes).value_or(image->resolution);
+    return image;
+}
 
 unsigned InternArt(VectorArt art) {
     unsigned& id = Service<Interned>().art[Encode(art)];
@@ -131,7 +154,7 @@ unsigned ArtFromBytes(std::string_view bytes) {
 }
 
 unsigned InternBitmap(const _RIMAGE& image) {
-    const std::string bytes = Encode(image);
+    const std::string bytes = EncodePng(image);
     return bytes.empty() ? 0 : InternEncoded(bytes, image);
 }
 
@@ -146,11 +169,11 @@ std::string BitmapToBytes(unsigned id) {
     for (const auto& [bytes, internedId] : Service<Interned>().bitmaps) {
         if (FindBitmap(internedId) == picture) return bytes;
     }
-    return Encode(*picture->base);
+    return EncodePng(*picture->base);
 }
 
 unsigned BitmapFromBytes(std::string_view bytes) {
-    const QlmRip::Image image = DecodeBitmap(bytes);
+    const QlmRip::Image image = DecodeImage(bytes);
     return image ? InternEncoded(bytes, *image) : 0;
 }
 

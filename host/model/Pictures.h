@@ -1,5 +1,6 @@
 #pragma once
 
+#include <NvxHost/model/FillRecords.h>
 #include <NvxHost/raster/Rip.h>
 
 #include <cstdint>
@@ -40,5 +41,14 @@ NVX_API UDIIMG* FindBitmap(unsigned id);
 NVX_API std::string BitmapToBytes(unsigned id);
 /// Reads a PNG or JPEG file.
 NVX_API unsigned BitmapFromBytes(std::string_view bytes);
+
+/// The picture of a bitmap or a full-colour pattern.
+inline unsigned PictureFromBytes(HbxFillType type, std::string_view bytes) {
+    return type == HbxFillType::Bitmap ? BitmapFromBytes(bytes) : ArtFromBytes(bytes);
+}
+
+/// Both are empty when they fail. The first reads a PNG or JPEG file.
+QlmRip::Image DecodeImage(std::string_view bytes);
+std::string EncodePng(const _RIMAGE& image);
 
 }  // namespace NvxHost

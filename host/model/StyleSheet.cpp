@@ -1,7 +1,10 @@
 #include <NvxHost/model/StyleSheet.h>
 
 #include <NvxHost/core/Guid.h>
+#include <NvxHost/core/Text.h>
 #include <NvxHost/model/FillStyle.h>
+#include <NvxHost/model/PatternImport.h>
+#include <NvxHost/model/Patterns.h>
 
 #include "core/Services.h"
 
@@ -47,7 +50,12 @@ NvxStringT FOMStyleSheet::GetFillName(const NvxStringT& path, HbxFillType type) 
     return NvxStringT(std::to_wstring(static_cast<int>(type))) + L":" + path;
 }
 
-std::shared_ptr<FillData> FOMStyleSheet::CreateFillData(const NvxStringT& name) const {
+std::shared_ptr<FillData> FOMStyleSheet::CreateFillData(const NvxStringT& name) {
+    HBX_FILL imported{.type = static_cast<HbxFillType>(NvxUtils::String::IntFromString(name))};
+    FILLSetPatternToVectorFill(&imported.vector);
+    const NvxStringT path(name.GetView().substr(name.GetView().find(L':') + 1));
+    if (FILTAPI_ImportToFill(imported, path)) return AddPatternFill(WFillHandle(imported));
+
     const auto found = fills_.find(name);
     return found == fills_.end() ? nullptr : found->second.lock();
 }

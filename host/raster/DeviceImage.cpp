@@ -21,6 +21,7 @@ UDIIMG* FOMUDIIMGCreateFromRIMAGE(const _RIMAGE& image) {
     if (!copy) return nullptr;
     copy->surface->writePixels(image.Pixels(), 0, 0);
     copy->alpha = image.alpha;
+    copy->resolution = image.resolution;
 
     auto made = std::make_unique<UDIIMG>(UDIIMG{std::move(copy)});
     UDIIMG* handle = made.get();

@@ -8,10 +8,14 @@
 #include <include/core/SkPixmap.h>
 #include <include/core/SkSurface.h>
 
+inline constexpr std::int32_t kInchesPerKilometre = 39370;
+
 struct _RIMAGE {
     QlmRip::ImageType type;
     sk_sp<SkSurface> surface;
     sk_sp<SkImage> alpha;
+    /// Dots per kilometre.
+    std::int32_t resolution = 96 * kInchesPerKilometre;
 
     SkCanvas& Canvas() { return *surface->getCanvas(); }
     SkRect Bounds() const { return SkRect::MakeIWH(surface->width(), surface->height()); }

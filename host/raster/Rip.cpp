@@ -89,6 +89,8 @@ QlmRip::Image RIPCreateTransparencyCheckerboard(int width, int height) {
 
 int RIPGetWidth(const _RIMAGE& image) { return image.surface->width(); }
 
+std::int32_t RIPGetHRes(const _RIMAGE& image) { return image.resolution; }
+
 int RIPGetHeight(const _RIMAGE& image) { return image.surface->height(); }
 
 void RIPSetAlpha(_RIMAGE& image, const _RIMAGE* alpha) {

@@ -5,6 +5,7 @@
 #include <NvxHost/colour/ColorPicker.h>
 #include <NvxHost/controls/Marker.h>
 #include <NvxHost/events/AppEvents.h>
+#include <NvxHost/images/Image.h>
 #include <NvxHost/lists/List.h>
 #include <NvxHost/model/FillStyle.h>
 #include <NvxHost/units/Units.h>
@@ -139,6 +140,8 @@ public:
     /// The working style.
     Styles::Style& GetStyle() { return style_; }
     const Styles::Style& GetFillStyle() const { return style_; }
+    /// Replaces it, without applying or notifying anything.
+    void SetStyle(const Styles::Style& style) { style_ = style; }
     /// Null when the host's style sheet is not one.
     NvxClr::ColorStyleSheet* GetColorStyleSheet() const;
 
@@ -234,6 +237,10 @@ public:
 
     /// Gives `style` the fill name that a new fill of that type starts with.
     void RegisterFillName(HbxFillType type, int patternId, Styles::Style& style);
+    /// Gives `style` the pattern of that type in a picture file, or failing that the one of `handle`, which may be
+    /// null. `withTiling` gives it the picture's size as its tile size. Does nothing for other types or an empty path.
+    void RegisterFillName(HbxFillType type, const NvxStringT& path, Styles::Style& style, const WFillHandle* handle,
+                          bool withTiling);
 
     // The layouts that follow the fill type. The panels are copies, the caller's to change.
 
@@ -276,6 +283,8 @@ public:
     /// A uniform colour that was chosen in the dialog reaches the document's palette only here.
     void FillDialogOk();
     void FillDialogCancel();
+    /// The data context of the modal property editors, made at the first call; null while the editor has none itself.
+    IDataContext* GetModalWidgetContext();
 
     // Fountain fill
 
@@ -661,6 +670,57 @@ public:
     double GetPatternColorVariationAmount() const { return style_.Get(FillStyleProperty::Parametric_ContrastColor); }
     void SetPatternColorVariationAmount(const double& amount);
 
+    // Fill files and user patterns, which the properties call creatures
+
+    /// "FillFilePath" always reads empty. Writing it calls LoadFillFile.
+    NvxStringT GetFillFilePath() const { return {}; }
+    void SetFillFilePath(const NvxStringT& path) { LoadFillFile(path, true, nullptr); }
+    /// What LoadFillFile is there to call. It loads a fill file, or a picture file as a pattern of the present type,
+    /// into `target` or, when that is null, as the current fill. A file that cannot be used changes nothing; the
+    /// person is told when its name ends in ".fill". `withTiling` counts for picture files only.
+    void SetFillFilePathEx(const NvxStringT& path, bool withTiling, Styles::Style* target, bool withColors);
+    /// Saves `style`; for null it saves the working style and loads the file as the current fill. False when the file
+    /// could not be written, and then nothing is loaded.
+    bool SaveFillFile(const NvxStringT& path, Styles::Style* style);
+    /// Saves the same as a new asset, under a name that the person gives. `path` may be null; it names the folder,
+    /// unless it is empty, and receives the file. False leaves no file behind.
+    bool ShowAssetSaveDialog(NvxStringT* path, Styles::Style* style);
+    void AddTransparencyFillToRecentSource(const NvxStringT& path) const;
+
+    /// Commands, named without their "On".
+    void OnSaveAsNewCreature() { ShowAssetSaveDialog(nullptr, nullptr); }
+    void OnDefineNewSrcFromFile();
+    /// Has the person choose files, copies the fill files among them into the fills folder, and loads the first.
+    void OnBrowse();
+
+    /// For the host's tool that picks a part of the drawing. `picked` holds a WFillHandle*, and is ignored unless that
+    /// is a pattern of the present type. The first also takes its tiling, and undoes mirroring, angle and skew.
+    void DefineNewPatternFromWorkspaceCallback(NvxUtils::Any picked);
+    void CreatePatternFromWorkspaceCallback(NvxUtils::Any picked);
+
+    bool IsCreatureEnabledType(HbxFillType type) const {
+        return type == HbxFillType::Fountain || IsPicturePattern(type);
+    }
+    /// Whether the fill differs from the named fill that it was made from.
+    bool IsCreatureModified() const;
+    /// A text that says so, or an empty one.
+    NvxStringT GetCreaturePatternState() const;
+    /// The name of the named fill until another is written; never empty.
+    NvxStringT GetCreaturePatternName();
+    void SetCreaturePatternName(const NvxStringT& name);
+    /// The same text for every fill. Writing it only notifies.
+    NvxStringT GetTileDimension() const;
+    void SetTileDimension(const NvxStringT& text);
+
+    /// The asset browser's word for the fill type; empty for a type without assets.
+    NvxStringT GetFilterBy() const;
+    /// Preferences: one each for fountains, bitmap and full-colour patterns, and one for all other types.
+    NvxStringT GetLastSelectedCategory() const;
+    void SetLastSelectedCategory(const NvxStringT& category);
+    /// A text that the editor keeps for its layouts.
+    NvxStringT GetInvokeCommand() const;
+    void SetInvokeCommand(const NvxStringT& command);
+
     // Tiling and transform
 
     int GetIsTilable() const { return IsTiled(GetHBXFillType()); }
@@ -763,6 +823,16 @@ public:
     /// Previews of the fill, three tiles and one tile across.
     Framework::ImageList GetHUDImageList() const;
     Framework::ImageList GetHUDImageListSmall() const;
+    /// 0 for no fill, and for a fill type that cannot be read.
+    int GetHUDEnabled() const;
+    WXmlNode GetHUDItem() const { return GetGeneratedUniqueItem(); }
+    void UpdateHUDItem() { UpdateListeners(L"HUDItem"); }
+
+    /// Passes the mode of the asset thumbnails on to the data context's FillDS, if it has one.
+    void SetTransparencyPreview(bool on, double a, double b);
+    /// Turns that mode on, and answers a preview of the fill as a transparency from `a` to `b`, whose one reference is
+    /// the caller's. With `tilesAcross`, which may be null, a pattern is shown transformed.
+    Framework::FlexibleImage* GetCurrentStyleTransparencyPreview(double a, double b, std::uint64_t* tilesAcross);
 
     // Texture fill
 
@@ -936,6 +1006,7 @@ private:
 
     bool inTransaction_ = false;
     CLR_COLORSPEC transactionColor_;
+    std::unique_ptr<IDataContext> modalContext_;
 
     // Fountain fill
 
@@ -1024,6 +1095,26 @@ private:
 
     struct PatternState;
     Owned<PatternState> patterns_;
+
+    // Fill files and user patterns
+
+    /// The keys in which a user pattern of each type can differ from its stored form.
+    static const std::vector<Styles::PropertyKey>& GetVectorPatternProperties();
+    static const std::vector<Styles::PropertyKey>& GetBitmapPatternProperties();
+    static const std::vector<Styles::PropertyKey>& GetFountainFillProperties();
+    /// Answers the record of the picked pattern; null when it cannot be used.
+    const HBX_FILL* NamePickedPattern(const NvxUtils::Any& picked, Styles::Style& style) const;
+
+    void WritePatternRect(HbxFillType type, const NvxStringT& path, Styles::Style& style, bool withTiling) const;
+    /// Gives the record the size of the picture in that file. False, and the record left alone, when there is no such
+    /// picture, it has no resolution or its size does not fit.
+    static bool GetColorBitmapPatternRect(const wchar_t* imageName, HBX_VECTORFILL* record);
+    NvxStringT GetFillImportOFNFilter();
+    void CreateFillImportOFNFilter();
+    std::vector<NvxStringT> DoBrowseForFill(HWND owner);
+
+    struct FileState;
+    Owned<FileState> files_;
 
     // Tiling and transform
 

@@ -14,8 +14,8 @@ int main(int argc, char** argv) try {
     std::filesystem::create_directories(output);
 
     constexpr void (*kStops[])(const std::filesystem::path&) = {
-        Tour::ListDataSources, Tour::PreviewFills,  Tour::EditGradients, Tour::EditTextures, Tour::EditPatterns,
-        Tour::EditArrowheads,  Tour::EditLineStyle, Tour::ShowNumbox,    Tour::ShowNibs,
+        Tour::ListDataSources, Tour::PreviewFills,   Tour::EditGradients, Tour::EditPatternFills, Tour::EditTextures,
+        Tour::EditPatterns,    Tour::EditArrowheads, Tour::EditLineStyle, Tour::ShowNumbox,       Tour::ShowNibs,
     };
     for (const auto stop : kStops) {
         const Sample::TemporaryFolder settings;

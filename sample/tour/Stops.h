@@ -10,6 +10,7 @@ namespace Tour {
 void ListDataSources(const std::filesystem::path& output);
 void PreviewFills(const std::filesystem::path& output);
 void EditGradients(const std::filesystem::path& output);
+void EditPatternFills(const std::filesystem::path& output);
 void EditTextures(const std::filesystem::path& output);
 void EditPatterns(const std::filesystem::path& output);
 void EditArrowheads(const std::filesystem::path& output);

@@ -12,6 +12,15 @@ T* FindDataSource(const IDataSource& from, std::wstring_view name = T::GetRegist
     return context ? dynamic_cast<T*>(context->GetDataSource(name)) : nullptr;
 }
 
+/// That interface of the host's data source that offers it, in the data context of `from`; null when there is none.
+template <class Interface>
+Interface* FindInterface(const IDataSource& from) {
+    IDataContext* context = from.GetDataContext();
+    INuvexGeneric* source = context ? context->GetDataSourceInterface(Interface::kSourceName) : nullptr;
+    void* found = nullptr;
+    return source && source->FindInterfaceByIID(Interface::kIID, &found) ? static_cast<Interface*>(found) : nullptr;
+}
+
 /// Runs a modal dialog on the data context of `source`. False when it was cancelled, or there is no context.
 bool RunDialog(const IDataSource& source, const WCmnUI_Guid& dialog);
 void CloseDialog(const IDataSource& source, const WCmnUI_Guid& dialog, int resultCode);

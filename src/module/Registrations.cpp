@@ -1,3 +1,4 @@
+#include <NvxFOMUI/FillDS.h>
 #include <NvxFOMUI/FillLists.h>
 #include <NvxFOMUI/Functions.h>
 
@@ -21,6 +22,7 @@ DataSourceFactory<CreatePatternDialogDS> patternEditor(L"frame,CreatePatternDial
 [[maybe_unused]] const FillCaches& fillCaches = FillCaches::Get();
 DataSourceFactory<FillListsDatasource> fillLists(L"frame,fillStyle");
 [[maybe_unused]] const FillToolPreferences& preferences = FillToolPreferences::Get();
+DataSourceFactory<FillDS> fillAssets(L"frame,FillDS");
 outlineNibControl_factoryfactory nibControlType;
 const ModuleAttachment attachment;
 

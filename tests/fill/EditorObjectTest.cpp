@@ -1,7 +1,5 @@
 #include <Sample/BindingReference.h>
 
-#include <sstream>
-
 #include "EditorTest.h"
 
 namespace {
@@ -12,12 +10,7 @@ using EditorObject = EditorTest;
 using Swatches = EditorTest;
 
 TEST_F(EditorObject, RegistersItsBindingsWithTheirTypesInTheAgreedOrder) {
-    std::istringstream agreed(ReadFile(EDITOR_BINDINGS));
-    std::istringstream registered(Sample::DescribeBindings(Editor()));
-    for (std::string line, next; std::getline(registered, line);) {
-        while (std::getline(agreed, next) && next != line) continue;
-        ASSERT_EQ(next, line) << "is unknown or out of order";
-    }
+    EXPECT_EQ(Sample::DescribeBindings(Editor()), ReadFile(EDITOR_BINDINGS));
 }
 
 TEST_F(EditorObject, TakesItsRoleFromTheDataContext) {

@@ -63,6 +63,7 @@ TEST_F(Unloading, UndoesTheRegistrations) {
         EXPECT_STREQ(IDataSourceRegistrar::GetInstance().GetFactories().at(0)->GetKey(),
                      L"frame,CreatePatternDialogDS");
         EXPECT_NE(IDataSourceRegistrar::GetInstance().FindFactory(L"frame,fillStyle"), nullptr);
+        EXPECT_NE(IDataSourceRegistrar::GetInstance().FindFactory(L"frame,FillDS"), nullptr);
     }
     EXPECT_EQ(dlopen(LIBRARY_PATH, RTLD_NOW | RTLD_NOLOAD), nullptr);
     EXPECT_THAT(PreferenceKeys(), IsEmpty());

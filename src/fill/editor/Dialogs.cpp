@@ -40,7 +40,7 @@ void FOMUIFillStyleUI::OpenDialog(const WCmnUI_Guid& dialog, const NvxStringT& t
         if (switching) SetHBXFillType(type);
         fomui::RunDialog(*this, dialog);
     }
-    UpdateListeners(L"HUDItem");
+    UpdateHUDItem();
 }
 
 void FOMUIFillStyleUI::OpenFillDialog() { OpenDialog(kFillDialog, {}, false); }
@@ -55,9 +55,21 @@ void FOMUIFillStyleUI::OpenTransparencyDialogOfType(const NvxStringT& typeWord, 
 
 void FOMUIFillStyleUI::OpenTextureFillDialog() { OpenDialog(kTextureFillDialog, L"Texture", true); }
 
-void FOMUIFillStyleUI::FillDialogOk() { EndInternalGroupTransaction(true); }
+void FOMUIFillStyleUI::FillDialogOk() {
+    EndInternalGroupTransaction(true);
+    files_->namedFill.reset();
+}
 
 void FOMUIFillStyleUI::FillDialogCancel() {
     EndInternalGroupTransaction(false);
     UpdatePropertyBars();
+    files_->namedFill.reset();
+}
+
+IDataContext* FOMUIFillStyleUI::GetModalWidgetContext() {
+    if (IDataContext* parent = GetDataContext(); parent && !modalContext_) {
+        modalContext_ =
+            std::make_unique<DataContext>(*parent, L"ModalPropertyEditor", L"ModalPropertyEditor, DockerPreferencesDS");
+    }
+    return modalContext_.get();
 }

@@ -1,6 +1,8 @@
+#include <NvxFOMUI/FillDS.h>
 #include <NvxFOMUI/FillPreviews.h>
 #include <NvxHost/colour/Swatches.h>
 
+#include "DataSources.h"
 #include "EditorImageList.h"
 #include "State.h"
 
@@ -96,3 +98,23 @@ ImageList FOMUIFillStyleUI::GetPrimaryFillImageList() const { return images_->pr
 ImageList FOMUIFillStyleUI::GetSecondaryFillImageList() const { return images_->secondaryFill; }
 ImageList FOMUIFillStyleUI::GetHUDImageList() const { return images_->hud; }
 ImageList FOMUIFillStyleUI::GetHUDImageListSmall() const { return images_->hudSmall; }
+
+int FOMUIFillStyleUI::GetHUDEnabled() const {
+    return NvxUtils::any_cast_or(style_.GetProperty(Fill_Type), HbxFillType::None) != HbxFillType::None;
+}
+
+void FOMUIFillStyleUI::SetTransparencyPreview(bool on, double a, double b) {
+    if (auto* assets = fomui::FindDataSource<FillDS>(*this)) assets->SetTransparencyPreview(on, a, b);
+}
+
+Framework::FlexibleImage* FOMUIFillStyleUI::GetCurrentStyleTransparencyPreview(double a, double b,
+                                                                               std::uint64_t* tilesAcross) {
+    using Flat = FillPreviews::FillTransparencyPreviewFromStyle;
+    using Transformed = FillPreviews::FillTransparencyPreviewFromStyleTransformed;
+
+    SetTransparencyPreview(true, a, b);
+    if (tilesAcross && IsPattern(GetHBXFillType())) {
+        return Framework::MakeImage<Transformed>(style_, GetFOMStyleSheet(), a, b, *tilesAcross).release();
+    }
+    return Framework::MakeImage<Flat>(style_, GetFOMStyleSheet(), a, b).release();
+}

@@ -26,7 +26,10 @@ void AddFillType(Table table) {
     table.ReadWrite(L"FillTypeStr", &Editor::GetFillTypeStr, &Editor::SetFillTypeStr);
     table.ReadWrite(L"FillTypeRadio", &Editor::GetFillTypeRadio, &Editor::SetFillTypeStr);
     table.Read(L"IsNoFillOrUniform", &Editor::GetIsNoFillOrUniform);
+    table.Read(L"FilterBy", &Editor::GetFilterBy);
     table.ReadWrite(L"ActiveFillTypeGuid", &Editor::GetActiveFillTypeGuid, &Editor::SetActiveFillTypeGuid);
+    table.ReadWrite(L"FillFilePath", &Editor::GetFillFilePath, &Editor::SetFillFilePath);
+    table.ReadWrite(L"LastSelectedCategory", &Editor::GetLastSelectedCategory, &Editor::SetLastSelectedCategory);
     table.Read(L"IsParametricFill", &Editor::GetIsParametricFill);
     table.ReadWrite(L"PopupColorPickerDropped", &Editor::GetPopupColorPickerDropped,
                     &Editor::SetPopupColorPickerDropped);
@@ -205,6 +208,11 @@ void AddPicturePatterns(Table table) {
 }
 
 void AddPatternSource(Table table) {
+    table.ReadWrite(L"CreaturePatternName", &Editor::GetCreaturePatternName, &Editor::SetCreaturePatternName);
+    table.Read(L"CreaturePatternState", &Editor::GetCreaturePatternState);
+    table.ReadWrite(L"TileDimension", &Editor::GetTileDimension, &Editor::SetTileDimension);
+    table.Command(L"SaveAsNewCreature", &Editor::OnSaveAsNewCreature);
+    table.Command(L"DefineNewSrcFromFile", &Editor::OnDefineNewSrcFromFile);
     table.Command(L"NotchTileBigger", &Editor::OnNotchTileBigger);
     table.Command(L"NotchTileSmaller", &Editor::OnNotchTileSmaller);
     table.Command(L"FitToBoundingBox", &Editor::OnFitToBoundingBox);
@@ -232,6 +240,8 @@ void AddPatternBlending(Table table) {
     table.ReadWrite(L"PatternLightAmount", &Editor::GetPatternLightAmount, &Editor::SetPatternLightAmount);
     table.ReadWrite(L"PatternColorVariationAmount", &Editor::GetPatternColorVariationAmount,
                     &Editor::SetPatternColorVariationAmount);
+    table.ReadWrite(L"InvokeCommand", &Editor::GetInvokeCommand, &Editor::SetInvokeCommand);
+    table.Command(L"OnBrowse", &Editor::OnBrowse);
 }
 
 void AddTwoColor(Table table) {
@@ -416,11 +426,14 @@ void AddFillStyle(Table table) {
 }
 
 void AddHeadsUpDisplay(Table table) {
+    table.Read(L"HUDEnabled", &Editor::GetHUDEnabled);
     table.Read(L"HUDImageList", &Editor::GetHUDImageList);
+    table.Read(L"HUDItem", &Editor::GetHUDItem);
     table.Read(L"HUDImageListSmall", &Editor::GetHUDImageListSmall);
 }
 
 void AddModalContextAndHatchState(Table table) {
+    table.Read(L"ModalWidgetContext", &Editor::GetModalWidgetContext);
     table.Read(L"IsHatchPatternModified", &Editor::IsHatchPatternModified);
     table.Read(L"IsHatchPatternLibraryChanged", &Editor::IsHatchPatternLibraryChanged);
 }

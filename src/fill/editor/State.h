@@ -113,6 +113,15 @@ struct FOMUIFillStyleUI::PatternState {
     ColorPickerLink* secondary = nullptr;
 };
 
+struct FOMUIFillStyleUI::FileState {
+    NvxStringT patternName;
+    /// The named fill that the name belongs to.
+    std::shared_ptr<NvxFOM::FillData> namedFill;
+    /// Empty until it has been built.
+    NvxStringT importFilter;
+    NvxStringT invokeCommand;
+};
+
 struct FOMUIFillStyleUI::ImageState {
     WXmlDoc itemLayout{fomui::kEmptyLayout};
     Framework::ImageList uniformColor;

@@ -1,5 +1,7 @@
+#include <NvxFOMUI/FillDS.h>
 #include <NvxHost/resources/Resources.h>
 
+#include "DataSources.h"
 #include "FillTypes.h"
 #include "State.h"
 
@@ -78,6 +80,7 @@ void FOMUIFillStyleUI::SetHBXFillType(HbxFillType type) {
     if (type != HbxFillType::None) RestoreUniformColor();
 
     SetFillSpecificItemsByFillType(type, false);
+    if (auto* assets = fomui::FindDataSource<FillDS>(*this)) assets->SetHbxFillType(GetHBXFillType());
     UpdateListeners(L"*");
     UpdatePropertyBars();
 }

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -112,6 +113,8 @@ private:
 
 namespace NvxComponent {
 
+class IThumbnailService;
+
 class NVX_API IAppInterface {
 public:
     /// The parent of all other data contexts.
@@ -119,6 +122,11 @@ public:
     /// Tells the application which feature the user has turned to; its hints follow it.
     virtual void SetActiveFeature(const NvxStringT& word) = 0;
     virtual NvxStringT GetActiveFeature() const = 0;
+    /// Dots per kilometre, for an application that works in pixels; nothing at first.
+    virtual std::optional<std::int32_t> GetResolution() const = 0;
+    virtual void SetResolution(std::optional<std::int32_t> resolution) = 0;
+    /// May be null.
+    const IThumbnailService* GetThumbnailService() const;
 
 protected:
     ~IAppInterface() = default;

@@ -32,8 +32,9 @@ public:
 
     /// Gives the hatch a name that no hatch of its library has.
     void PrepareHatch(HBX_HATCHFILL* hatch) const;
-    /// Both work on the library that the record names, and find a hatch by its name. False changes nothing.
+    /// Works on the library that the record names; `replace` admits a name that is taken. False changes nothing.
     bool AddHatch(const HBX_FILL* fill, bool replace);
+    /// The same, but it goes by lines and background first: the fill of an added hatch keeps the name that it had.
     bool DeleteHatch(const HBX_FILL* fill, bool unused);
 
 private:

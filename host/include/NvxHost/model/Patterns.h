@@ -1,6 +1,7 @@
 #pragma once
 
 #include <NvxHost/model/FillRecords.h>
+#include <NvxHost/preferences/AppPrefManager.h>
 
 // The catalogues of bitmap and full-colour patterns. Their pictures are shared entries of the temporary-file
 // registry, so the records that name them need no cleaning up.
@@ -12,6 +13,13 @@ public:
     static PatternInformation& GetInstance();
 
     int GetNumberOfItems(PatternFillType type) const;
+
+    /// Where the person last chose a pattern file, in this run or an earlier one; empty at first.
+    NvxStringT GetFolder() const { return folder_.GetValue(); }
+    void SetFolder(const NvxStringT& folder) { folder_.SetValue(folder); }
+
+private:
+    CAppPrefObject<NvxStringT> folder_{L"Patterns", L"Folder", {}};
 };
 
 /// Empty for an index outside the catalogue.

@@ -75,8 +75,8 @@ public:
 
     /// The name that a pattern of that type from that file has.
     static NvxStringT GetFillName(const NvxStringT& path, HbxFillType type);
-    /// The fill of that name; empty when there is none.
-    std::shared_ptr<FillData> CreateFillData(const NvxStringT& name) const;
+    /// The fill of that name, imported from the file that the name stands for if there is one; empty otherwise.
+    std::shared_ptr<FillData> CreateFillData(const NvxStringT& name);
     /// The named fill for a pattern, made when the sheet has none with its picture; empty for other fills.
     std::shared_ptr<FillData> AddPatternFill(const WFillHandle& handle);
 

@@ -66,6 +66,8 @@ NVX_API QlmRip::Image RIPCreateTransparencyCheckerboard(int width, int height);
 
 NVX_API int RIPGetWidth(const _RIMAGE& image);
 NVX_API int RIPGetHeight(const _RIMAGE& image);
+/// Dots per kilometre: what the image's file said, else 96 dots per inch.
+NVX_API std::int32_t RIPGetHRes(const _RIMAGE& image);
 
 /// Makes the image as opaque as `alpha` is light, wherever it is drawn. The image keeps a copy; null detaches it.
 NVX_API void RIPSetAlpha(_RIMAGE& image, const _RIMAGE* alpha);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "model/FillXml.h"
+
+namespace NvxHost {
+
+/// Nothing for a file that has none.
+std::optional<FillLabel> ReadFillLabel(const NvxStringT& path);
+
+/// Copies a fill file, giving the copy that name in the language of the user interface.
+bool CopyFillFileAs(const NvxStringT& from, const NvxStringT& to, const NvxStringT& name);
+
+}  // namespace NvxHost
