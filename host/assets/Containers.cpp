@@ -8,6 +8,7 @@
 
 #include "assets/Zip.h"
 #include "core/Files.h"
+#include "model/FillContainer.h"
 
 ZipContainer::ZipContainer(zip* archive) : archive_(archive, zip_discard), thumbnailEntry_(NvxHost::kThumbnailEntry) {}
 
@@ -31,6 +32,12 @@ std::vector<NvxStringT> ZipContainer::AddToDerivedFromList(std::vector<NvxString
     return list;
 }
 
+bool ZipContainer::Has(const char* entry) const { return zip_name_locate(archive_.get(), entry, 0) >= 0; }
+
+std::optional<std::string> ZipContainer::GetThumbnail() const {
+    return NvxHost::HoldsUnsoundFill(*this) ? std::nullopt : Read(thumbnailEntry_);
+}
+
 std::optional<std::string> ZipContainer::Read(const char* entry, std::uint64_t limit) const {
     zip_stat_t status;
     if (zip_stat(archive_.get(), entry, 0, &status) != 0 || status.size > limit) return std::nullopt;
@@ -46,7 +53,7 @@ std::optional<std::string> ZipContainer::Read(const char* entry, std::uint64_t l
 
 std::optional<ZipContainer> QlmContainer::Open(const NvxStringT& path) {
     std::optional<ZipContainer> container = ZipContainer::Open(path);
-    if (!container || zip_name_locate(container->archive_.get(), "document.xml", 0) < 0) return std::nullopt;
+    if (!container || !container->Has("document.xml")) return std::nullopt;
     container->thumbnailEntry_ = "previews/page1.png";
     return container;
 }

@@ -10,6 +10,7 @@
 #include "assets/Zip.h"
 #include "core/Probes.h"
 #include "model/FillContainer.h"
+#include "model/MonoBlocks.h"
 #include "model/Pictures.h"
 
 namespace NvxHost {
@@ -26,6 +27,17 @@ std::optional<FillLabel> LabelOf(const ZipContainer& container) {
     return LabelFromXml(container.Read(kLabelEntry, kMaxXmlSize).value_or(""));
 }
 
+// Without its picture.
+std::optional<HBX_FILL> FillOf(const ZipContainer& container) {
+    return FillFromXml(container.Read(kFillEntry, kMaxXmlSize).value_or(""));
+}
+
+NvxUtl::OwnedBlock ToBlock(std::string_view bytes) {
+    NvxUtl::OwnedBlock block(MEMMANAlloc(bytes.size()));
+    if (const NvxUtl::LockedBlock<char> cells(block.get()); cells) std::ranges::copy(bytes, cells.get());
+    return block;
+}
+
 // Empty for a pattern that has no picture.
 std::string PictureOf(const HBX_FILL& pattern) {
     if (pattern.type == HbxFillType::Bitmap) return BitmapToBytes(pattern.vector.tmpImageId);
@@ -39,10 +51,8 @@ bool SetPicture(HBX_FILL& pattern, std::string_view bytes) {
         pattern.vector.tmpImageId = PictureFromBytes(pattern.type, bytes);
         return pattern.vector.tmpImageId != 0;
     }
-    const NvxUtl::OwnedBlock block(MEMMANAlloc(bytes.size()));
-    if (const NvxUtl::LockedBlock<char> cells(block.get()); cells) std::ranges::copy(bytes, cells.get());
     FOMMonoBmpMgr& manager = FOMMonoBmpMgr::GetInst();
-    pattern.monoBitmap.bitmap = manager.GetBitmap(manager.AddBitmap(block.get()));
+    pattern.monoBitmap.bitmap = manager.GetBitmap(manager.AddBitmap(ToBlock(bytes).get()));
     return pattern.monoBitmap.bitmap != nullptr;
 }
 
@@ -68,6 +78,17 @@ bool WriteFillFile(const NvxStringT& path, const FillLabel& label, ZipEntries en
 }
 
 }  // namespace
+
+bool HoldsUnsoundFill(const ZipContainer& container) {
+    if (!container.Has(kLabelEntry) && !container.Has(kFillEntry)) return false;
+    const auto fill = FillOf(container);
+    if (!fill || !LabelOf(container)) return true;
+    if (!IsPattern(fill->type)) return false;
+
+    const std::string picture = container.Read(kPictureEntry).value_or("");
+    if (IsTwoColor(fill->type)) return !IsSoundMonoBlock(ToBlock(picture).get());
+    return fill->type == HbxFillType::Bitmap ? !DecodeImage(picture) : !IsArt(picture);
+}
 
 std::optional<FillLabel> ReadFillLabel(const NvxStringT& path) {
     const auto container = ZipContainer::Open(path);
@@ -97,7 +118,7 @@ using namespace NvxHost;
 std::unique_ptr<Styles::Style> LoadFill(const NvxStringT& path, FillDescription& description) {
     const auto container = ZipContainer::Open(path);
     const auto label = container ? LabelOf(*container) : std::nullopt;
-    auto fill = label ? FillFromXml(container->Read(kFillEntry, kMaxXmlSize).value_or("")) : std::nullopt;
+    auto fill = label ? FillOf(*container) : std::nullopt;
     if (!fill || (IsPattern(fill->type) && !SetPicture(*fill, container->Read(kPictureEntry).value_or("")))) {
         return nullptr;
     }

@@ -19,12 +19,6 @@ constexpr bool (*kBuiltIn[])(int x, int y) = {
     [](int x, int y) { return std::abs(2 * x - 15) + std::abs(2 * y - 15) < 14; },
 };
 
-bool IsSound(HMEM block) {
-    const NvxUtl::LockedBlock<MonoBitmapHeader> header(block);
-    return header && header->bitsPerPixel == 1 && header->width > 0 && header->height > 0 &&
-           MEMMANSize(block) >= sizeof *header + MonoBitmapHeader::Stride(header->width) * header->height;
-}
-
 bool HaveSameBytes(HMEM a, HMEM b) {
     const NvxUtl::LockedBlock<> first(a);
     const NvxUtl::LockedBlock<> second(b);
@@ -33,6 +27,12 @@ bool HaveSameBytes(HMEM a, HMEM b) {
 }
 
 }  // namespace
+
+bool NvxHost::IsSoundMonoBlock(HMEM block) {
+    const NvxUtl::LockedBlock<MonoBitmapHeader> header(block);
+    return header && header->bitsPerPixel == 1 && header->width > 0 && header->height > 0 &&
+           MEMMANSize(block) >= sizeof *header + MonoBitmapHeader::Stride(header->width) * header->height;
+}
 
 NvxUtl::OwnedBlock NvxHost::MakeMonoBlock(CSize cells, const std::function<bool(int, int)>& isForeground) {
     const std::size_t stride = MonoBitmapHeader::Stride(cells.cx);
@@ -60,7 +60,7 @@ HMEM FOMMonoBmpMgr::GetBitmap(int index) const {
 }
 
 int FOMMonoBmpMgr::AddBitmap(HMEM block) {
-    if (NvxHost::Fails("AddBitmap") || !IsSound(block)) return -1;
+    if (NvxHost::Fails("AddBitmap") || !NvxHost::IsSoundMonoBlock(block)) return -1;
     for (int index = 0; index < GetCount(); ++index) {
         if (HaveSameBytes(GetBitmap(index), block)) return index;
     }

@@ -153,6 +153,8 @@ unsigned ArtFromBytes(std::string_view bytes) {
     return art ? InternArt(std::move(*art)) : 0;
 }
 
+bool IsArt(std::string_view bytes) { return DecodeArt(bytes).has_value(); }
+
 unsigned InternBitmap(const _RIMAGE& image) {
     const std::string bytes = EncodePng(image);
     return bytes.empty() ? 0 : InternEncoded(bytes, image);

@@ -33,6 +33,7 @@ NVX_API std::shared_ptr<const VectorArt> FindArt(unsigned id);
 /// Empty when the entry holds anything else.
 NVX_API std::string ArtToBytes(unsigned id);
 NVX_API unsigned ArtFromBytes(std::string_view bytes);
+bool IsArt(std::string_view bytes);
 
 NVX_API unsigned InternBitmap(const _RIMAGE& image);
 /// Null when the entry holds anything else.

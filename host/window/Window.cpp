@@ -167,6 +167,15 @@ LRESULT DefWindowProcW(HWND handle, const MSG& msg) {
 
 HWND GetParent(HWND handle) { return Read(handle, &Window::parent); }
 
+// Handles count upwards, and the desktop keeps its windows in their order.
+HWND GetLastActivePopup(HWND owner) {
+    HWND last = owner;
+    for (const auto& [handle, window] : NvxHost::TheDesktop().windows) {
+        if (owner && window.parent == owner && window.IsTopLevel()) last = handle;
+    }
+    return last;
+}
+
 HWND GetNextWindow(HWND handle) {
     const std::vector<HWND> siblings = ChildrenOf(GetParent(handle));
     auto found = std::find(siblings.begin(), siblings.end(), handle);

@@ -4,6 +4,7 @@
 #include <NvxHost/files/SystemIO.h>
 #include <NvxHost/model/FillFile.h>
 #include <NvxHost/model/Patterns.h>
+#include <NvxHost/window/Window.h>
 
 #include <include/core/SkPixmap.h>
 #include <include/core/SkStream.h>
@@ -103,7 +104,7 @@ protected:
         const NvxStringT path = FromNative(Settings() / "sound.fill");
         Editor().SaveFillFile(path, &Editor().GetStyle());
         ZipEntries entries;
-        for (const char* name : {"description.xml", "fill.xml", "picture"}) {
+        for (const char* name : {"description.xml", "fill.xml", "picture", "thumbnail.png"}) {
             if (const auto bytes = ZipContainer::Open(path).value().Read(name)) entries[name] = *bytes;
         }
         return entries;
@@ -354,6 +355,16 @@ TEST_F(PatternImport, ANewSourceKeepsTheTileSizeForEveryKindOfPattern) {
         EXPECT_EQ(FillColor(), color);
         EXPECT_EQ(Int(L"FillTilingWidth"), 70'000);
     }
+}
+
+TEST_F(PatternImport, TheImportDialogBelongsToTheOpenPopUp) {
+    HWND docker = CreateWindowExW({});
+    Docker().context.SetHostWindow(docker);
+    HWND popup = CreateWindowExW({.style = WS_POPUP, .parent = docker});
+    Choose({});
+    Invoke(Editor(), L"DefineNewSrcFromFile");
+    EXPECT_EQ(offered.owner, popup);
+    EXPECT_THAT(Sent(), IsEmpty());
 }
 
 TEST_F(PatternImport, AFileThatGivesNoPatternLeavesTheFillAlone) {

@@ -9,6 +9,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+constexpr const wchar_t* kMarkerControls = L"FountainTransparencyMarkerEnabled,FountainFillMarkerTransparencyEnabled";
 constexpr const wchar_t* kPostScriptPreviews = L"PostScriptFillPreview,PostScriptFillDialogPreview";
 constexpr const wchar_t* kHatchItems = L"HatchFillItem,HatchFillDialogItem,HatchFillItemAmbiguous";
 constexpr const wchar_t* kTwoColorItems =
@@ -20,7 +21,9 @@ protected:
     /// The notifications of the setters themselves, without those that the document's answer causes.
     Texts OwnSent() {
         Texts sent = Sent();
-        std::erase_if(sent, [](const NvxStringT& names) { return names == kHelpers || names == kAllButPanel; });
+        std::erase_if(sent, [](const NvxStringT& names) {
+            return names == kHelpers || names == kMarkerControls || names == kAllButPanel;
+        });
         return sent;
     }
     WCmnUI_ListItem Item(std::wstring_view property) { return Get<WCmnUI_ListItem>(Editor(), property); }
@@ -46,7 +49,7 @@ protected:
 
 using PostScriptFill = PatternEditing;
 using HatchFill = PatternEditing;
-using Tiling = PatternEditing;
+using Tiles = PatternEditing;
 
 TEST_F(PostScriptFill, ChoosingAProcedureGivesItsParametersAndNotifiesEvenForTheSameOne) {
     SelectNew(L"PostScript");
@@ -383,7 +386,7 @@ TEST_F(PatternEditing, TheModalContextIsMadeOnceUnderThatOfTheEditor) {
     EXPECT_EQ(Get<IDataContext*>(Editor(), L"ModalWidgetContext"), context);
 }
 
-TEST_F(Tiling, TheLockKeepsTheShapeUnlessTheWrittenSideWasZero) {
+TEST_F(Tiles, TheLockKeepsTheShapeUnlessTheWrittenSideWasZero) {
     Select({Tiled(100, 50)});
     Set(Editor(), L"FillTilingWidth", 200);
     EXPECT_EQ(TileSize(), std::pair(200, 100));
@@ -404,7 +407,7 @@ TEST_F(Tiling, TheLockKeepsTheShapeUnlessTheWrittenSideWasZero) {
     EXPECT_EQ(TileSize(), std::pair(2, -3));
 }
 
-TEST_F(Tiling, APresetSizeGoesToTheLongerSide) {
+TEST_F(Tiles, APresetSizeGoesToTheLongerSide) {
     const std::tuple<const wchar_t*, HBX_FILL, std::pair<int, int>> rows[] = {
         {L"FillTilingSmallTile", Tiled(100, 50), {500'000, 250'000}},
         {L"FillTilingMediumTile", Tiled(7, 29), {241'379, 1'000'000}},
@@ -417,7 +420,7 @@ TEST_F(Tiling, APresetSizeGoesToTheLongerSide) {
     }
 }
 
-TEST_F(Tiling, RowOrColumnRefreshesThePreviewEvenWithoutAChange) {
+TEST_F(Tiles, RowOrColumnRefreshesThePreviewEvenWithoutAChange) {
     SelectNew(L"Bitmap");
     Set(Editor(), L"FillTilingRowOrColumnOffsetType", L"");
     EXPECT_THAT(Sent(), ElementsAre(kPatternItem));
@@ -430,7 +433,7 @@ TEST_F(Tiling, RowOrColumnRefreshesThePreviewEvenWithoutAChange) {
     EXPECT_EQ(Text(L"FillTilingRowOrColumnOffsetType"), L"Column");
 }
 
-TEST_F(Tiling, OnlyWhatDiffersIsCopiedFromTheRecordOfAPattern) {
+TEST_F(Tiles, OnlyWhatDiffersIsCopiedFromTheRecordOfAPattern) {
     Select({Tiled(100, 50)});
     const auto copied = [&](const HBX_FILL& record) {
         Styles::Style style(FillStyleCategoryName);

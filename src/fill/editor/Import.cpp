@@ -8,6 +8,7 @@
 #include <NvxHost/model/TempFiles.h>
 #include <NvxHost/raster/DeviceImage.h>
 #include <NvxHost/resources/Resources.h>
+#include <NvxHost/window/Window.h>
 
 #include "State.h"
 
@@ -126,7 +127,7 @@ bool FOMUIFillStyleUI::GetColorBitmapPatternRect(const wchar_t* imageName, HBX_V
 
 void FOMUIFillStyleUI::OnDefineNewSrcFromFile() {
     NvxStringT path;
-    if (FILTAPI_ShowPatternImportDialog(GetHBXFillType(), path, HostWindowOf(*this))) {
+    if (FILTAPI_ShowPatternImportDialog(GetHBXFillType(), path, GetLastActivePopup(HostWindowOf(*this)))) {
         SetFillFilePathEx(path, false, nullptr, false);
     }
 }

@@ -27,10 +27,11 @@ public:
     /// The list with `identifier` at its end, unless that is empty or in it already.
     static std::vector<NvxStringT> AddToDerivedFromList(std::vector<NvxStringT> list, const NvxStringT& identifier);
 
+    bool Has(const char* entry) const;
     /// Nothing for an entry that is missing, damaged or larger than `limit`.
     std::optional<std::string> Read(const char* entry, std::uint64_t limit = kMaxSize) const;
-    /// A PNG file; nothing when the container has none.
-    std::optional<std::string> GetThumbnail() const { return Read(thumbnailEntry_); }
+    /// A PNG file; nothing when the container has none, or holds a fill that could not be loaded.
+    std::optional<std::string> GetThumbnail() const;
 
 private:
     friend struct QlmContainer;

@@ -75,6 +75,8 @@ inline LRESULT SendMessageW(HWND handle, const MSG& msg) {
 NVX_API LRESULT DefWindowProcW(HWND handle, const MSG& msg);
 
 NVX_API HWND GetParent(HWND handle);
+/// The newest of the top-level windows that `owner` owns; without any, `owner` itself.
+NVX_API HWND GetLastActivePopup(HWND owner);
 /// The sibling after it in z-order.
 NVX_API HWND GetNextWindow(HWND handle);
 NVX_API HWND GetDlgItem(HWND parent, int id);
