@@ -18,6 +18,12 @@ class IDataContext;
 /// The pattern of an outline. An enhanced outline has a wide-line extension.
 enum class EOUTPattern { Standard = 1, Enhanced = 2, Unknown = 3 };
 
+// The C linkage is for the names alone: every caller is C++, so a function may answer a class.
+#ifdef __clang__
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wreturn-type-c-linkage"
+#endif
+
 extern "C" {
 
 // Start-up and shut-down
@@ -155,7 +161,6 @@ NVX_API void FIR_SetGlobals();
 NVX_API int FOMUIGetScreeningDialog(HWND parent, CLR_SCREENSPEC* screen);
 /// Gives the handle a uniform fill in the colour that the user picks, starting from black for any other fill. Answers
 /// what has changed: nothing when the dialog was cancelled. The other arguments are not used.
-// NOLINTNEXTLINE(clang-diagnostic-return-type-c-linkage): the linkage is for the name; every caller is C++.
 NVX_API WFillFlags FOMUIGetUniformFill(IDataContext* context, WFillHandle* handle, _RDISPLAY* display,
                                        EFillUsage usage);
 /// Lets the user draw the bitmap of a two-colour fill, and adds it to the two-colour bitmap manager. The application's
@@ -203,3 +208,7 @@ NVX_API void TxrItems_TextureRandomize(HBX_FILL* fill);
 NVX_API int TxrItems_TextureOptions(HWND parent, HBX_FILL* fill, _RDISPLAY* display);
 
 }  // extern "C"
+
+#ifdef __clang__
+#pragma clang diagnostic pop
+#endif
