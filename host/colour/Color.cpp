@@ -26,7 +26,9 @@ CLR_COLORSPEC ToInks(SkColor rgb, ClrModel model, double full) {
 }
 
 std::uint8_t Luma(SkColor rgb) {
-    return ToByte((0.299 * SkColorGetR(rgb) + 0.587 * SkColorGetG(rgb) + 0.114 * SkColorGetB(rgb)) / 255);
+    using namespace ColorSystem;
+    return ToByte((kLumaOfRed * SkColorGetR(rgb) + kLumaOfGreen * SkColorGetG(rgb) + kLumaOfBlue * SkColorGetB(rgb)) /
+                  255);
 }
 
 CLR_COLORSPEC FromRGB(SkColor rgb, ClrModel model) {

@@ -24,7 +24,6 @@ const HBX_FILL& WFillHandle::GetHBXFill() const {
 }
 
 MATRIX WFillHandle::GetFillTransform() const {
-    constexpr double kSteepestSkew = 89;
     const HBX_FILL& record = GetHBXFill();
     const double skew = std::isnan(record.skew) ? 0 : std::clamp(record.skew, -kSteepestSkew, kSteepestSkew);
     MATRIX transform{.yAxis = {std::tan(skew * std::numbers::pi / 180), 1}};

@@ -85,7 +85,9 @@ float OpacityOf(double transparencyPercent) {
 bool ApplyLens(const Port& port, const HBX_LENS& lens, const Placement& placement) {
     const float ofBlack = OpacityOf(lens.end);
     const float gain = OpacityOf(lens.start) - ofBlack;
-    const float lightnessToAlpha[4][5] = {{}, {}, {}, {0.299F * gain, 0.587F * gain, 0.114F * gain, 0, ofBlack}};
+    using namespace ColorSystem;
+    const float lightnessToAlpha[4][5] = {
+        {}, {}, {}, {kLumaOfRed * gain, kLumaOfGreen * gain, kLumaOfBlue * gain, 0, ofBlack}};
     SkPaint mask;
     mask.setColorFilter(SkColorFilters::Matrix(lightnessToAlpha[0]));
     mask.setBlendMode(SkBlendMode::kDstIn);

@@ -17,7 +17,6 @@ constexpr int kSmoothSteps = 256;
 // A curved ramp is drawn as this many straight pieces, so that every stop falls on the end of one.
 constexpr int kRampPieces = 200;
 constexpr int kWidestPadding = 49;
-constexpr double kSteepestSkew = 89;
 constexpr double kSmallestScale = 1e-3;
 constexpr double kLargestScale = 1e3;
 

@@ -71,7 +71,7 @@ void MatchEdges(Pixels& pixels, float strength) {
 
 void AdjustTones(Pixels& pixels, float brightness, float lighting, float color) {
     constexpr SkV4 kWhite{1, 1, 1, 0};
-    constexpr SkV4 kLuma{0.299F, 0.587F, 0.114F, 0};
+    constexpr SkV4 kLuma{ColorSystem::kLumaOfRed, ColorSystem::kLumaOfGreen, ColorSystem::kLumaOfBlue, 0};
     pixels.Apply([&](int x, int y, SkV2) {
         const SkV4 own = pixels.At(x, y);
         const float light = own.dot(kLuma);

@@ -100,7 +100,7 @@ void FOMUIFillStyleUI::RegisterFillName(HbxFillType type, int patternId, Styles:
 // Uniform fills and fountains have no default: they carry on with the colours that the objects have.
 void FOMUIFillStyleUI::WriteDefaultFill(HbxFillType type, Styles::Style& style) {
     switch (type) {
-        case HbxFillType::None: return WriteRecord({}, 0, style);
+        case HbxFillType::None: return NvxFOM::ApplyFillPropertiesToStyle(style, WFillHandle(HBX_FILL()), {}, nullptr);
         case HbxFillType::Uniform: return OfferToPalette(GetUniformFillColor());
         case HbxFillType::Fountain: return StartStopSelection();
         case HbxFillType::PostScript: return WriteDefaultPostScript(style);

@@ -53,7 +53,6 @@ struct NVX_API CLR_COLORSPEC {
     static CLR_COLORSPEC MakeGRAY(std::uint8_t level) { return {ClrModel::Gray, {level}}; }
     static CLR_COLORSPEC MakeSpot(NvxStringT name, std::uint8_t red, std::uint8_t green, std::uint8_t blue);
 
-    ClrModel GetType() const { return model; }
     bool IsInvalid() const { return model == ClrModel::Invalid; }
     bool IsSpot() const { return model == ClrModel::Spot; }
     /// Detaches the colour from its colour style.
@@ -74,7 +73,7 @@ struct NVX_API CLR_COLORSPEC {
     /// How the colour looks, as opaque 0xAARRGGBB. An invalid colour looks black.
     std::uint32_t ToARGB() const;
 
-    auto operator<=>(const CLR_COLORSPEC&) const = default;
+    auto operator<=>(const CLR_COLORSPEC&) const = default;  // NOLINT(modernize-use-nullptr): the 0 is implicit
 };
 
 /// The halftone screen of a PostScript device.
@@ -87,10 +86,15 @@ struct NVX_API CLR_SCREENSPEC {
     std::int32_t angle = 45'000'000;
     std::int32_t flags = 0;
 
-    auto operator<=>(const CLR_SCREENSPEC&) const = default;
+    auto operator<=>(const CLR_SCREENSPEC&) const = default;  // NOLINT(modernize-use-nullptr): the 0 is implicit
 };
 
 namespace ColorSystem {
+
+/// What each primary adds to the lightness of a colour.
+inline constexpr float kLumaOfRed = 0.299F;
+inline constexpr float kLumaOfGreen = 0.587F;
+inline constexpr float kLumaOfBlue = 0.114F;
 
 /// A colour space, named by its file. Those whose name starts with "Gray" are grey; all others are taken as sRGB.
 class NVX_API ColorProfile {

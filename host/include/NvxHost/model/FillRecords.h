@@ -134,7 +134,7 @@ struct NVX_API HBX_TXRINFO {
     std::uint16_t parameterCount = 0;
     std::array<HBX_TXRPARM, kMaxParameters> parameters{};
 
-    auto operator<=>(const HBX_TXRINFO&) const = default;
+    auto operator<=>(const HBX_TXRINFO&) const = default;  // NOLINT(modernize-use-nullptr): the 0 is implicit
 };
 
 struct HBX_TEXTUREFILL {

@@ -13,6 +13,9 @@ enum class HbxFountainFillSpreadMethod : std::int32_t { Pad = 0, Reflect = 1, Re
 /// How the raster engine's older fill modes describe a fountain's colours.
 enum class HbxFountainFillBlendMode : std::int32_t { TwoColors = 0, HueDownwards = 1, HueUpwards = 2, Stops = 3 };
 
+/// Degrees. A fill that is skewed further is drawn with this skew.
+inline constexpr double kSteepestSkew = 89;
+
 /// The engine's record of a fountain; black to white, left to right, by default.
 struct NVX_API HBX_FOUNTAINFILL {
     ClrFountainFillType type = ClrFountainFillType::Linear;
@@ -56,7 +59,6 @@ struct NVX_API HBX_FOUNTAINFILL {
     CLR_FOUNTCOLOR_ARRAY& GetColors() { return colors; }
     const CLR_FOUNTCOLOR_ARRAY& GetColors() const { return colors; }
     int GetNumColors() const { return static_cast<int>(colors.GetSize()); }
-    const CLR_FOUNTCOLOR& GetColor(int index) const { return colors[index]; }
     /// Inserts a stop, or recolours the one at that position, and answers its index.
     int SetColorAtPosition(std::uint16_t position, const CLR_COLORSPEC& color);
 
