@@ -40,6 +40,7 @@ public:
     template <class R>
     using Setter = NvxUtils::Delegate<void(const R&)>;
 
+    // NOLINTNEXTLINE(bugprone-exception-escape): only an empty handler throws, and none is kept
     ~IReflectableImpl() override {
         for (const auto& handler : std::exchange(destroyHandlers_, {})) handler();
     }
@@ -59,7 +60,7 @@ public:
         return type && !type->IsFunction() ? type : nullptr;
     }
     void AddDestroyHandler(const IReflectable::DestroyHandler& handler) override {
-        destroyHandlers_.push_back(handler);
+        if (handler) destroyHandlers_.push_back(handler);
     }
     void RemoveDestroyHandler(const IReflectable::DestroyHandler& handler) override {
         std::erase(destroyHandlers_, handler);
@@ -198,7 +199,7 @@ public:
 class NVX_API DataSourceImpl : public NvxUtils::PostConstructible, public IDataSourceImpl {
 public:
     DataSourceImpl() = default;
-    DataSourceImpl(const DataSourceImpl& other) : PostConstructible(), IDataSourceImpl(), provider_(other.provider_) {}
+    DataSourceImpl(const DataSourceImpl& other) : DataSourceImpl() { provider_ = other.provider_; }
     DataSourceImpl& operator=(const DataSourceImpl& other) {
         if (this != &other) provider_ = other.provider_;
         return *this;

@@ -63,7 +63,7 @@ public:
         return reinterpret_cast<Thunk>(memento_.thunk_)(memento_, std::forward<Args>(args)...);
     }
 
-    auto operator<=>(const Delegate&) const = default;
+    auto operator<=>(const Delegate&) const = default;  // NOLINT(modernize-use-nullptr): the 0 is implicit
 
 private:
     using Thunk = Result (*)(const DelegateMemento&, Args...);

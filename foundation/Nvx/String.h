@@ -135,7 +135,7 @@ struct std::hash<NvxStringT> {
         const std::wstring_view view = text;
         std::uint64_t hash = kSeed;
         for (std::size_t i = 0; i < view.size(); i += view.size() / 10 + 1) {
-            const auto unit = static_cast<std::uint16_t>(view[i]);
+            const auto unit = static_cast<std::uint16_t>(view[i] & 0xFFFF);
             const std::uint64_t fnv = (((kFnvBasis ^ (unit & 0xFFU)) * kFnvPrime) ^ (unit >> 8U)) * kFnvPrime;
             hash ^= fnv + (hash << 6U) + (hash >> 2U) + kMix;
         }

@@ -50,7 +50,7 @@ Application::Application(const std::filesystem::path& settingsFolder) {
     NvxHost::Restart(std::filesystem::absolute(settingsFolder));
 }
 
-Application::~Application() {
+Application::~Application() {  // NOLINT(bugprone-exception-escape): listeners must not throw at shut-down
     IAppEventBroadcaster::GetInstance().NotifyListeners(L"AppShuttingDown");
     NvxHost::Restart({});
 }

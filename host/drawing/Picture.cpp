@@ -40,15 +40,11 @@ void Picture::Draw(const Picture& other, POINT topLeft) const {
 }
 
 int Picture::Write(std::wstring_view text, POINT at, int size) const {
-    dc_->getSkCanvas()->drawSimpleText(text.data(), text.size() * sizeof(wchar_t), SkTextEncoding::kUTF32, at.x,
-                                       at.y + size, NvxHost::InterfaceFont(size), SkPaint());
+    NvxHost::WriteText(*dc_->getSkCanvas(), text, size, {at.x, at.y + size}, SK_ColorBLACK);
     return TextWidth(text, size);
 }
 
-int Picture::TextWidth(std::wstring_view text, int size) {
-    return NvxMath::Round(
-        NvxHost::InterfaceFont(size).measureText(text.data(), text.size() * sizeof(wchar_t), SkTextEncoding::kUTF32));
-}
+int Picture::TextWidth(std::wstring_view text, int size) { return NvxHost::TextWidth(text, size); }
 
 std::uint32_t Picture::Pixel(int x, int y) const {
     return PtInRect(Bounds(), {x, y}) ? PixelsOf(*this).getColor(x, y) : 0;

@@ -23,9 +23,8 @@ void Draw(HDC dc, std::span<const POINT> corners, std::uint32_t color, SkPaint::
     if (!dc->surface) return;
     std::vector<SkPoint> points(corners.size());
     std::ranges::transform(corners, points.begin(), SkiaUtility::CPointToSkPoint);
-    SkPaint paint(SkColor4f::FromColor(color));
+    SkPaint paint = SkiaUtility::MakePaint(color, style);
     paint.setAntiAlias(true);
-    paint.setStyle(style);
     const SkPath path = SkPath::Polygon(points.data(), static_cast<int>(points.size()), true, SkPathFillType::kEvenOdd);
     dc->surface->getCanvas()->drawPath(path.makeTransform(ToDeviceMatrix(dc->mapping)), paint);
 }

@@ -12,7 +12,7 @@ void Framework::DrawIcon(std::wstring_view name, const OQICDC& dc, const CRect& 
     if (name != kPadlock) return;
 
     const SkMatrix toRect = SkMatrix::RectToRect(SkRect::MakeWH(8, 8), SkiaUtility::CRectToSkRect(rect));
-    const SkPaint paint(
-        SkColor4f::FromColor(WindowPainter::Schemes().GetColor(WindowPainter::SchemeColor::Text).Packed()));
+    const SkPaint paint =
+        SkiaUtility::MakePaint(WindowPainter::Schemes().GetColor(WindowPainter::SchemeColor::Text).Packed());
     for (const SkRect& part : kPadlockParts) dc->getSkCanvas()->drawRect(toRect.mapRect(part), paint);
 }

@@ -52,7 +52,7 @@ void ARRPaintArrowIntoDC(const OQICDC& dc, const RECT& rect, HMEM arrowhead, con
     canvas.translate(std::round(area.centerX()), std::round(area.centerY()));
     canvas.scale(left ? -scale : scale, -scale);
 
-    SkPaint paint(SkColor4f::FromColor(WindowPainter::Schemes().GetColor(SchemeColor::Text).Opaque()));
+    SkPaint paint = SkiaUtility::MakePaint(WindowPainter::Schemes().GetColor(SchemeColor::Text).Opaque());
     paint.setAntiAlias(true);
     canvas.drawRect({-area.width() / scale, -kHalfLine, -static_cast<float>(arrow->lineOffset), kHalfLine}, paint);
     canvas.drawPath(path, paint);

@@ -41,7 +41,7 @@ const WWindowPainter& WWindowPainter::GetInstance() {
 
 void WWindowPainter::FillSolidRect(const OQICDC& dc, const CRect& rect, ARGB color) const {
     if (rect.IsRectEmpty()) return;
-    dc->getSkCanvas()->drawRect(SkiaUtility::CRectToSkRect(rect), SkPaint(SkColor4f::FromColor(color.Packed())));
+    dc->getSkCanvas()->drawRect(SkiaUtility::CRectToSkRect(rect), SkiaUtility::MakePaint(color.Packed()));
 }
 
 void WWindowPainter::FrameRectangle(const OQICDC& dc, const CRect& rect, int width, ARGB color) const {
@@ -80,7 +80,7 @@ void WWindowPainter::DrawSpinControl(const OQICDC& dc, const SpinControl& spin) 
 
         const SkPoint centre = SkiaUtility::CRectToSkRect(part.rect).center();
         const auto reach = static_cast<float>(metrics_.ScaleX(2));
-        SkPaint paint(SkColor4f::FromColor(color(pressed ? SchemeColor::Window : ink).Packed()));
+        SkPaint paint = SkiaUtility::MakePaint(color(pressed ? SchemeColor::Window : ink).Packed());
         paint.setAntiAlias(true);
         dc->getSkCanvas()->drawPath(SkPath::Polygon({centre + SkVector{0, direction * reach},
                                                      centre + SkVector{-1.75F * reach, -direction * reach},

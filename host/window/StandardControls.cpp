@@ -15,15 +15,11 @@ constexpr int kDefaultFontHeight = 12;
 constexpr int kTextMargin = 3;
 constexpr std::size_t kDefaultTextLimit = 30000;
 
-SkFont FontOf(const Window& window) {
-    const int height = GetObjectW(window.font).value_or(LOGFONTW{kDefaultFontHeight}).height;
-    return InterfaceFont(static_cast<float>(window.metrics.ScaleY(height)));
+int FontSizeOf(const Window& window) {
+    return window.metrics.ScaleY(GetObjectW(window.font).value_or(LOGFONTW{kDefaultFontHeight}).height);
 }
 
-int TextWidth(const Window& window, std::wstring_view text) {
-    return NvxMath::Round(
-        FontOf(window).measureText(text.data(), text.size() * sizeof(wchar_t), SkTextEncoding::kUTF32));
-}
+int TextWidth(const Window& window, std::wstring_view text) { return NvxHost::TextWidth(text, FontSizeOf(window)); }
 
 /// One WM_PAINT of a control that shows a line of text.
 class ControlPainter : public WWindowPainter {
@@ -36,13 +32,11 @@ public:
 
     /// Centred in the top `height` pixels.
     void Write(std::wstring_view text, int left, int height) const {
-        constexpr float kCapitalHeight = 0.73F;
-        const SkFont font = FontOf(window);
+        constexpr double kCapitalHeight = 0.73;
+        const int size = FontSizeOf(window);
         const SchemeColor color = window.style & WS_DISABLED ? SchemeColor::Border : SchemeColor::Text;
-        dc->getSkCanvas()->drawSimpleText(
-            text.data(), text.size() * sizeof(wchar_t), SkTextEncoding::kUTF32, static_cast<float>(left),
-            std::round((static_cast<float>(height) + font.getSize() * kCapitalHeight) / 2), font,
-            SkPaint(SkColor4f::FromColor(Schemes().GetColor(color).Packed())));
+        const int baseline = NvxMath::Round((height + size * kCapitalHeight) / 2);
+        WriteText(*dc->getSkCanvas(), text, size, {left, baseline}, Schemes().GetColor(color).Packed());
     }
 
     void Frame() const {

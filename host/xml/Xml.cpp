@@ -69,8 +69,6 @@ pugi::xml_node MakeStep(pugi::xml_node parent, std::wstring_view step) {
 
 bool WXmlNode::IsValid() const { return !Anchor::Of(*this).empty(); }
 
-NvxStringT WXmlNode::GetName() const { return FromUtf8(Anchor::Of(*this).name()); }
-
 NvxStringT WXmlNode::ToString() const {
     std::ostringstream text;
     Anchor::Of(*this).print(text, "", pugi::format_raw);

@@ -7,6 +7,8 @@
 #include <include/core/SkCanvas.h>
 #include <include/core/SkPath.h>
 
+using SkiaUtility::MakePaint;
+
 namespace fomui {
 namespace {
 
@@ -15,12 +17,6 @@ constexpr std::int32_t kHalfLine = HBX_ARROWHEAD::kLineWidth / 2;
 constexpr int kCrossArm = 8;
 constexpr int kShadow = 3;
 constexpr int kMaxLinesPerCurve = 32;
-
-SkPaint MakePaint(SkPaint::Style style, const SkColor4f& color = SkColors::kBlack) {
-    SkPaint paint(color);
-    paint.setStyle(style);
-    return paint;
-}
 
 class CanvasPainter {
 public:
@@ -31,7 +27,7 @@ public:
           left_(rect.left) {}
 
     void Background() const {
-        canvas_.drawRect(inner_, MakePaint(SkPaint::kFill_Style, SkColors::kWhite));
+        canvas_.drawRect(inner_, MakePaint(SK_ColorWHITE));
         canvas_.drawRect(inner_, stroke_);
     }
 
@@ -45,7 +41,7 @@ public:
 
     void Line(std::int32_t end, SkPaint::Style style) const {
         const SkPoint top = At({end, kHalfLine});
-        canvas_.drawRect({top.x(), top.y(), inner_.left(), At({end, -kHalfLine}).y()}, MakePaint(style));
+        canvas_.drawRect({top.x(), top.y(), inner_.left(), At({end, -kHalfLine}).y()}, MakePaint(SK_ColorBLACK, style));
     }
 
     void Guides() const {
@@ -92,7 +88,7 @@ private:
     SkCanvas& canvas_;
     SkRect inner_;
     std::int32_t left_;
-    SkPaint stroke_ = MakePaint(SkPaint::kStroke_Style);
+    SkPaint stroke_ = MakePaint(SK_ColorBLACK, SkPaint::kStroke_Style);
 };
 
 }  // namespace

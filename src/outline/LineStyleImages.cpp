@@ -9,6 +9,7 @@
 
 #include "DashPattern.h"
 
+using SkiaUtility::MakePaint;
 using WindowPainter::SchemeColor;
 using WindowPainter::Schemes;
 
@@ -23,13 +24,6 @@ constexpr SkColor kUnusedCell = 0xFF888888;
 constexpr std::wstring_view kFixedCellIcon = L"guid://ee5feefe-f50c-4f0f-8cd6-7e4fded6f1e1";
 
 SkColor Ink(SchemeColor record) { return Schemes().GetColor(record).Opaque(); }
-
-SkPaint MakePaint(SkColor color, SkPaint::Style style) {
-    SkPaint paint;
-    paint.setColor(color);
-    paint.setStyle(style);
-    return paint;
-}
 
 SkColor CellColor(Colors cell, int index, int count) {
     if (index >= count) return kUnusedCell;
@@ -51,8 +45,7 @@ public:
           middle_(rect.CenterPoint().y) {}
 
     void Background() const {
-        canvas_.drawRect(SkiaUtility::CRectToSkRect(rect_),
-                         MakePaint(Ink(SchemeColor::Highlight), SkPaint::kFill_Style));
+        canvas_.drawRect(SkiaUtility::CRectToSkRect(rect_), MakePaint(Ink(SchemeColor::Highlight)));
     }
 
     void Cells(std::span<const Colors> cells) const {
@@ -60,7 +53,7 @@ public:
         const int bottom = rect_.top + (rect_.Height() + pitch_) / 2;
         for (int i = 0; i < kMaxCells; ++i) {
             const SkRect cell = SkRect::MakeLTRB(Edge(i), top, Edge(i + 1), bottom);
-            canvas_.drawRect(cell, MakePaint(CellColor(cells[i], i, count_), SkPaint::kFill_Style));
+            canvas_.drawRect(cell, MakePaint(CellColor(cells[i], i, count_)));
             canvas_.drawRect(cell, MakePaint(Ink(SchemeColor::Text), SkPaint::kStroke_Style));
         }
     }

@@ -12,7 +12,7 @@ class NVX_API Application {
 public:
     explicit Application(const std::filesystem::path& settingsFolder);
     /// Posts "AppShuttingDown", ends the services and writes the preferences back.
-    ~Application();
+    ~Application();  // NOLINT(bugprone-exception-escape): listeners must not throw at shut-down
 
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;

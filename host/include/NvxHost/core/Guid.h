@@ -31,9 +31,8 @@ public:
     static Guid Generate();
     /// Lower case, with hyphens and without braces.
     NvxStringT ToString() const;
-    constexpr bool IsNil() const { return *this == Guid(); }
 
-    auto operator<=>(const Guid&) const = default;
+    auto operator<=>(const Guid&) const = default;  // NOLINT(modernize-use-nullptr): the 0 is implicit
 
 private:
     friend struct std::hash<Guid>;
@@ -62,7 +61,7 @@ public:
     constexpr bool IsEmpty() const { return text_[0] == L'\0'; }
     NvxStringT ToString() const { return text_.data(); }
 
-    auto operator<=>(const WCmnUI_Guid&) const = default;
+    auto operator<=>(const WCmnUI_Guid&) const = default;  // NOLINT(modernize-use-nullptr): the 0 is implicit
 
 private:
     std::array<wchar_t, 37> text_{};

@@ -23,7 +23,7 @@ public:
     std::string_view GetName() const;
     const NvxUtils::Any& GetDefault() const;
 
-    auto operator<=>(const PropertyKey&) const = default;
+    auto operator<=>(const PropertyKey&) const = default;  // NOLINT(modernize-use-nullptr): the 0 is implicit
 
 private:
     std::size_t index_;
@@ -53,7 +53,6 @@ public:
     Style& operator=(Style&&) noexcept;
     ~Style();
 
-    const PropertyKey& GetCategory() const { return category_; }
     /// The parent must outlive this style and its copies.
     void SetParent(const Style* parent) { parent_ = parent; }
 

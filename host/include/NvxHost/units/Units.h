@@ -83,7 +83,6 @@ class NVX_API WUnitValuePair {
 public:
     void AddValue(int unit, double value) { values_[unit] = value; }
     std::optional<double> GetValue(int unit) const;
-    const std::map<int, double>& GetValues() const { return values_; }
 
     bool operator==(const WUnitValuePair&) const = default;
 
@@ -95,7 +94,6 @@ private:
 class NVX_API WSmartUnitValue {
 public:
     void SetValues(WUnitValuePair values) { values_ = std::move(values); }
-    const WUnitValuePair& GetValues() const { return values_; }
     /// In base units: the value given for `unit`, else that for `fallbackUnit`, else 0.
     std::int32_t GetValueForUnitBase(int unit, int fallbackUnit) const;
 

@@ -14,7 +14,6 @@ public:
     WXmlNode() = default;
 
     bool IsValid() const;
-    NvxStringT GetName() const;
     /// The element as text, without indentation.
     NvxStringT ToString() const;
 
