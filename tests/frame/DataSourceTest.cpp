@@ -94,6 +94,17 @@ TEST_F(DataSources, EndWithTheirContextAndAreFoundThroughItsParents) {
     EXPECT_EQ(counter.GetCount(), 0);
 }
 
+TEST_F(DataSources, AnEmptyDestroyHandlerIsIgnored) {
+    CounterDS witness;
+    witness.SetCount(3);
+    {
+        CounterDS doomed;
+        doomed.AddDestroyHandler({});
+        doomed.AddDestroyHandler({&witness, &CounterDS::OnReset});
+    }
+    EXPECT_EQ(witness.GetCount(), 0);
+}
+
 TEST_F(DataSources, ADialogIsConfirmedOnlyWhenClosedSo) {
     constexpr WCmnUI_Guid kDialog(L"dialog");
     IUserInterfaceMgr& ui = *AppContext().GetUIMgr();
