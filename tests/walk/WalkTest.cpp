@@ -1,5 +1,7 @@
 #include <NvxFOMUI/Functions.h>
+#include <NvxHarness/FileChooser.h>
 #include <NvxHarness/Keys.h>
+#include <NvxHost/files/SystemIO.h>
 #include <NvxHost/model/Arrowheads.h>
 #include <NvxHost/model/MonoBitmaps.h>
 #include <NvxHost/model/Patterns.h>
@@ -9,6 +11,7 @@
 #include <Sample/OutlineLayouts.h>
 #include <Sample/PatternDialog.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "Walker.h"
@@ -17,6 +20,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using NvxHarness::MarkerControl;
 
 constexpr WCmnUI_Guid kTextureOptionsDialog(L"c8842d0c-21ba-4b37-b932-d928cab88a7d");
@@ -54,10 +58,12 @@ protected:
                              "BuildFillFromStyle",
                              "CreateColorSelector",
                              "CreateWindow",
+                             "FILTAPI_FilterManagerAvailable",
                              "FOMGetHatchLibMgr",
                              "FOMUDIIMGCreateFromRIMAGE",
                              "GetImageUsingIndex",
                              "GetString",
+                             "GetThumbnailService",
                              "MEMMANAlloc",
                              "MEMMANDuplicate",
                              "MEMMANLock",
@@ -71,6 +77,7 @@ protected:
                              "RenderFountainFill",
                              "ReplaceLinePattern",
                              "ReplaceWholeFile",
+                             "SaveFill",
                              "TXRSVR_IndexedTxrGet",
                              "TXR_BuildTextureToRImage",
                              "TXR_LibGetTextureByName",
@@ -102,12 +109,35 @@ protected:
         docker.document.Select(selection);
     }
 
+    /// Shows and uses one of the fills that the walk has saved.
+    void Browse(AssetListDS& list) {
+        const std::vector<AssetList::Asset> assets = list.GetAssets();
+        if (assets.empty()) return;
+        const AssetList::Asset& asset = assets[walker.Below(assets.size())];
+        list.Show(asset, AnySize());
+        list.Invoke(asset);
+    }
+
+    /// The person types any name for a new fill, and chooses any file of the fills folder.
+    void AnswerFileDialogs() {
+        NvxHarness::OnAssetSaveDialog(
+            [this](const NvxStringT&) { return walker.OneIn(4) ? std::nullopt : std::optional(walker.Text()); });
+        NvxHarness::OnFileChooser([this](const NvxFileDlgParams&) {
+            std::error_code error;
+            const fs::directory_iterator folder(SystemIO::ToNative(CFileLocations::GetFileLocationsFillsDir()), error);
+            std::vector<fs::path> files(fs::begin(folder), fs::end(folder));
+            std::ranges::sort(files);
+            return files.empty() ? files : std::vector{files[walker.Below(files.size())]};
+        });
+    }
+
     void VisitFillDocker() {
         Sample::FillDocker docker(
             {.aspect = walker.OneOf({Sample::Aspect::Fill, Sample::Aspect::Fill, Sample::Aspect::Transparency}),
-             .withCatalogue = !walker.OneIn(6)});
+             .withCatalogue = !walker.OneIn(6),
+             .withAssets = !walker.OneIn(3)});
         Sample::FillEditor& editor = docker.editor;
-        IDataSource* assetType = walker.OneIn(3) ? nullptr : docker.context.CreateDataSource(L"frame,FillDS");
+        IDataSource* assetType = docker.context.GetDataSource(L"FillDS");
         for (const wchar_t* type : {L"NoFill", L"Uniform", L"Fountain", L"Fountain", L"PostScript", L"TwoColor",
                                     L"Bitmap", L"FullColor", L"Texture", L"Hatch"}) {
             docker.document.Select({docker.document.Add(Sample::Object())});
@@ -124,6 +154,7 @@ protected:
             agree = walker.OneIn(2);
             if (docker.catalogue) Wander(*docker.catalogue, 3);
             if (assetType) Wander(*assetType, 1);
+            if (docker.assets) Browse(*docker.assets);
             Wander(editor, 30, [&] {
                 return walker.OneIn(4) ? Sample::FountainPreviewOf(editor, 20)
                                        : Sample::GradientStripOf(editor, AnySize());
@@ -190,6 +221,7 @@ private:
 TEST_F(Walk, NoOrderOfReadsWritesCommandsAndGesturesBreaksADataSource) {
     for (const long steps = Setting("NVX_WALK_STEPS", 30000); walker.Steps() < steps && !HasFailure(); RestartHost()) {
         AppContext().CreateDataSource(Sample::PatternDialog::kDataSourceKey);
+        AnswerFileDialogs();
         for (int visit = 0; visit < 3; ++visit) {
             VisitFillDocker();
             VisitFillDialogs();

@@ -74,6 +74,7 @@ void FOMUIFillStyleUI::SetFillFilePathEx(const NvxStringT& path, bool withTiling
 
     const HbxFillType type = style->Get(Fill_Type);
     // A copy: the path may be that of a control which the edit makes read again.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const NvxStringT loaded = path;
     if (type != GetHBXFillType()) SetHBXFillType(type);
     OnApply(style.get(), withColors);
