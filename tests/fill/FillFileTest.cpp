@@ -126,7 +126,7 @@ TEST_F(FillFiles, AUserPatternIsSavedListedInvokedAndLoadedEqual) {
         Set(Editor(), L"FillAngle", 12.5);
         Set(Editor(), L"FillSkew", 0.1);
         Set(Editor(), L"FillColor1Spec", Any(CLR_COLORSPEC::MakeSpot(L"Ink <&> 7", 1, 2, 3)));
-        Set(Editor(), L"ReverseGradient", 1);
+        if (word == std::wstring_view(L"Fountain")) Set(Editor(), L"ReverseGradient", 1);
         Set(Editor(), L"FillTilingFlagsMirrorVertical", 1);
         Set(Editor(), L"PatternLightAmount", 1.0 / 3);
         const HBX_FILL saved = SelectedFill();
@@ -430,6 +430,17 @@ TEST_F(Assets, TheListIsRefreshedOnlyForANewTypeThatCanHaveAssets) {
     EXPECT_FALSE(AssetType().FindInterfaceByIID(iid, nullptr) || AssetType().FindInterfaceByIID(GUID(), &found));
     EXPECT_TRUE(AssetType().FindInterfaceByIID(iid, &found));
     EXPECT_EQ(found, Manager().GetAssetType().get());
+}
+
+TEST_F(Assets, SelectingAStopTurnsTheListToFountains) {
+    SelectNew(L"Fountain");
+    AssetType().SetHbxFillType(HbxFillType::Bitmap);
+    Notifications refreshes(Manager());
+    for (const bool first : {true, false}) {
+        Set(Editor(), L"FountainFillSelection", NvxUtils::Any(std::vector{first, !first}));
+    }
+    EXPECT_EQ(AssetType().SubTypeName(), L"fountain");
+    EXPECT_THAT(refreshes.Take(), ElementsAre(L"Assets"));
 }
 
 TEST_F(Assets, AnAssetWithoutAFileLoadsNothing) {

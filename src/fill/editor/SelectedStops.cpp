@@ -1,5 +1,7 @@
+#include <NvxFOMUI/FillDS.h>
 #include <NvxHost/colour/Swatches.h>
 
+#include "DataSources.h"
 #include "EditorImageList.h"
 #include "State.h"
 
@@ -47,6 +49,7 @@ Any FOMUIFillStyleUI::GetFountainFillSelection() const { return Any(gradient_->s
 
 void FOMUIFillStyleUI::SetFountainFillSelection(const Any& bits) {
     gradient_->selection.stops = any_cast<std::vector<bool>>(bits);
+    if (auto* assets = FindDataSource<FillDS>(*this)) assets->SetHbxFillType(HbxFillType::Fountain);
     UpdateMarkerProperties(true);
     UpdateListeners(
         L"HasFountainFillSelection,HasFountainFillMidpointSelection,FountainFillSelection,FountainFillModeEnabled,"
