@@ -221,6 +221,7 @@ const HBX_FILL* FOMUIFillStyleUI::NamePickedPattern(const Any& picked, Styles::S
     return &handle->GetHBXFill();
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the callback signature is fixed.
 void FOMUIFillStyleUI::DefineNewPatternFromWorkspaceCallback(Any picked) {
     Styles::Style style(FillStyleCategoryName);
     const HBX_FILL* record = NamePickedPattern(picked, style);
@@ -233,6 +234,7 @@ void FOMUIFillStyleUI::DefineNewPatternFromWorkspaceCallback(Any picked) {
     OnApply(&style, false);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the callback signature is fixed.
 void FOMUIFillStyleUI::CreatePatternFromWorkspaceCallback(Any picked) {
     Styles::Style style(FillStyleCategoryName);
     if (NamePickedPattern(picked, style)) OnApply(&style, false);
