@@ -190,6 +190,14 @@ TEST_F(Gradient, ThePickerShowsTheSelectedStopWhenItDrops) {
     EXPECT_THAT(Editor().TakeEdits(), IsEmpty());
 }
 
+TEST_F(Gradient, ThePickerFollowsTheSelectedStopOfEachNewTarget) {
+    SelectStops({true, false, false});
+    Show({{kBlue, 0}, {kGreen, 100}});
+    EXPECT_EQ(Get<Any>(Editor(), L"FountainFillMarkerColor"), Any(kBlue));
+    EXPECT_EQ(Picker(L"FountainFillColorContextAsAny").Color(), kBlue);
+    EXPECT_THAT(Editor().TakeEdits(), IsEmpty());
+}
+
 TEST_F(Gradient, ATypedPositionIsHeldInRangeAndTheSelectionFollowsItsStop) {
     Show({{kRed, 0}, {kGreen, 30}, {kBlue, 70}});
     SelectStops({0, 1, 0});

@@ -47,6 +47,7 @@ void FOMUIFillStyleUI::OnSetTargetStyle(const std::vector<Styles::Style*>&, Styl
     FollowHatchLibrary();
     UpdateColorPickers();
     UpdateMarkerProperties(true);
+    gradient_->picker->UpdateColor();
 
     if (GetHBXFillType() == HbxFillType::Uniform && oldType != HbxFillType::Uniform) {
         IAppEventBroadcaster::GetInstance().NotifyListeners(L"UpdateReferenceColor");

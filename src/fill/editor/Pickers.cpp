@@ -11,5 +11,8 @@ FOMUIFillStyleUI::ColorPickerLink& FOMUIFillStyleUI::AddColorPicker(ColorSource 
 }
 
 void FOMUIFillStyleUI::UpdateColorPickers() {
-    for (const auto& link : pickers_->links) link->UpdateColor();
+    // The selected stops' colour is derived after these, and that picker takes it then.
+    for (const auto& link : pickers_->links) {
+        if (link.get() != gradient_->picker) link->UpdateColor();
+    }
 }
