@@ -21,7 +21,9 @@ Interface* FindInterface(const IDataSource& from) {
     return source && source->FindInterfaceByIID(Interface::kIID, &found) ? static_cast<Interface*>(found) : nullptr;
 }
 
-/// Runs a modal dialog on the data context of `source`. False when it was cancelled, or there is no context.
+/// What runs the dialogs of `source`; null when it has no data context, or its host no such manager.
+IUserInterfaceMgr* DialogManagerOf(const IDataSource& source);
+/// Runs a modal dialog on the data context of `source`. False when it was cancelled, or could not run.
 bool RunDialog(const IDataSource& source, const WCmnUI_Guid& dialog);
 void CloseDialog(const IDataSource& source, const WCmnUI_Guid& dialog, int resultCode);
 

@@ -220,6 +220,37 @@ TEST_F(FillDialog, SwitchesOnlyWhenAskedToAndStaysShutForAnUnknownType) {
     EXPECT_THAT(Sent(), ElementsAre(L"HUDItem"));
 }
 
+/// A user-interface framework that runs no dialogs.
+class WithoutDialogs final : public ICmnUI_FrameWrkMgr {
+public:
+    IUserInterfaceMgr* GetUIMgr() override { return nullptr; }
+    IDataContext* GetDataContext() override { return &Sample::RunningHost::AppContext(); }
+};
+
+TEST_F(Applying, ADialogThatCannotRunLeavesNoGroupOpenAndChangesNothing) {
+    WithoutDialogs framework;
+    DataContext withoutDialogs(framework, L"WithoutDialogs", nullptr, &AppContext());
+    const struct {
+        const char* name;
+        IDataContext* context;
+    } hosts[] = {{"an editor without a data context", nullptr}, {"a host without dialogs", &withoutDialogs}};
+    for (const auto& [name, context] : hosts) {
+        SCOPED_TRACE(name);
+        Sample::Document document;
+        document.Select({document.Add(UniformFill(kRed))});
+        RecordingEditor editor(document);
+        if (context) editor.SetDataSourceProvider(context->GetDataSourceProvider());
+        editor.PostConstruct();
+
+        editor.OpenFillDialogOfType(L"Hatch", true);
+        Invoke(editor, L"OpenFillDialog");
+        Invoke(editor, L"OnTextureAdd");
+        EXPECT_EQ(document.OpenGroups(), 0U);
+        EXPECT_EQ(document.FillOf(document.Selection().at(0)), UniformFill(kRed));
+        EXPECT_THAT(editor.TakeEdits(), IsEmpty());
+    }
+}
+
 TEST_F(Applying, TheDocumentKeepsOnlyItsLatestStepsAndColours) {
     Select({UniformFill(kRed)});
     for (int i = 0; i < 300; ++i) Set(Editor(), L"UniformFillColorSpec", Any(CLR_COLORSPEC::MakeHSB(i, 255, 255)));

@@ -33,7 +33,8 @@ void FOMUIFillStyleUI::OpenDialog(const WCmnUI_Guid& dialog, const NvxStringT& t
     bool switching = false;
     if (switchType) GetFillTypeFromStr(typeWord, type, switching);
 
-    if (fomui::IsKnownFillType(type)) {
+    // Only the dialog's own buttons end the transaction, so none starts without one.
+    if (fomui::IsKnownFillType(type) && fomui::DialogManagerOf(*this)) {
         StartInternalGroupTransaction();
         colorUI::IColorSelector& selector = pickers_->uniform->GetSelector();
         selector.SetSecondColor(selector.GetColor());
