@@ -190,6 +190,60 @@ TEST_F(TextureLibraries, DeletingMovesToTheNeighbourAsRenumbered) {
     EXPECT_THAT(Stored(), Not(HasSubstr("texture.marble")));
 }
 
+TEST_F(TextureLibraries, WhenTheNeighbourCannotBeLoadedDeletingShowsTheLastUsedTexture) {
+    ChooseLibrary(L"Styles");
+    Choose(kClouds);
+    const HBX_TXRINFO clouds = Info();
+    Choose(kWood);
+    const HBX_TXRINFO wood = Info();
+    Choose(kMarble);
+    TXR_WriteLastUsedName(kStyles, L"texture.marble", GetUtilForTexture()->textureProfile);
+    {
+        NvxHarness::Failing failing("TXRSVR_IndexedTxrGet");
+        Delete();
+    }
+    EXPECT_EQ(Info(), wood);
+    EXPECT_EQ(CurrentIndex(), 1U);
+    EXPECT_EQ(Int(L"TextureParameterUsed1"), 1);
+
+    // The last used texture is shown, and the list has it as the current one.
+    TXR_WriteLastUsedName(kStyles, L"texture.clouds", GetUtilForTexture()->textureProfile);
+    Choose(1);
+    {
+        NvxHarness::Failing failing("TXRSVR_IndexedTxrGet");
+        Delete();
+    }
+    EXPECT_EQ(Info(), clouds);
+    EXPECT_EQ(CurrentIndex(), 0U);
+}
+
+TEST_F(TextureLibraries, WhenNothingCanBeReadDeletingStillNamesATextureThatIsThere) {
+    ChooseLibrary(L"Styles");
+    Choose(kMarble);
+    TXR_WriteLastUsedName(kStyles, L"texture.gone", GetUtilForTexture()->textureProfile);
+    {
+        NvxHarness::Failing failing("TXR_LibGetTextureByName");
+        Delete();
+    }
+    EXPECT_EQ(FieldText(Info().texture), L"texture.rings");
+    EXPECT_EQ(CurrentIndex(), 1U);
+}
+
+TEST_F(TextureLibraries, WhenTheNextLibraryCannotBeLoadedDeletingItsLastTextureShowsItsLastUsedOne) {
+    SaveAs(L"Mine", L"Dusk");
+    const HBX_TXRINFO dusk = Info();
+    TXR_WriteLastUsedName(L"Header", kSamples, GetUtilForTexture()->folderProfile);
+    ChooseLibrary(L"Samples");
+    Delete(2);
+    {
+        NvxHarness::Failing failing("TXRSVR_IndexedTxrGet");
+        Delete();
+    }
+    EXPECT_THAT(ListedLibraries(), ElementsAre(L"Styles", L"Mine"));
+    EXPECT_EQ(Info(), dusk);
+    EXPECT_EQ(Int(L"TextureParameterUsed1"), 1);
+}
+
 TEST_F(TextureLibraries, ALibraryGoesWithItsLastTexture) {
     SaveAs(L"Mine", L"Dusk");
     TXR_WriteLastUsedName(L"Header", kSamples, GetUtilForTexture()->folderProfile);

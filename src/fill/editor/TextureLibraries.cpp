@@ -105,6 +105,18 @@ std::optional<Removal> RemoveTexture(const NvxStringT& library, const NvxStringT
     return removal;
 }
 
+NvxStringT LastUsedTexture(const NvxStringT& library) { return NameList::OfLibrary(library).LastUsed(); }
+
+unsigned ListedPlace(HBX_TXRINFO& info, unsigned fallback) {
+    const std::vector<NvxStringT> names = NameList::OfLibrary(FieldText(info.library)).ReadAll();
+    const NvxStringT name = FieldText(info.texture);
+    const auto found = std::ranges::find_if(
+        names, [&](const NvxStringT& each) { return each.Compare(name, NvxPlatform::kIgnoreCase) == 0; });
+    if (found != names.end()) return found - names.begin();
+    if (fallback < names.size()) NvxUtl::StringCopy(info.texture, names[fallback]);
+    return fallback;
+}
+
 std::optional<NvxStringT> RemoveTextureLibrary(const NvxStringT& library) {
     EraseSection(library);
     const NameList folder = NameList::OfFolder();

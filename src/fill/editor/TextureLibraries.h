@@ -25,4 +25,9 @@ std::optional<Removal> RemoveTexture(const NvxStringT& library, const NvxStringT
 /// folder lists others but not this one.
 std::optional<NvxStringT> RemoveTextureLibrary(const NvxStringT& library);
 
+/// The name that `library` keeps as its last used texture.
+NvxStringT LastUsedTexture(const NvxStringT& library);
+/// Where the library of `info` lists its texture. When it does not, `info` takes the name at `fallback`, if any.
+unsigned ListedPlace(HBX_TXRINFO& info, unsigned fallback);
+
 }  // namespace fomui

@@ -17,17 +17,6 @@ bool IsDefaultLibrary(const NvxStringT& library) {
     return library.IsEmpty() || library.Compare(kDefaultTextureLibrary, NvxPlatform::kIgnoreCase) == 0;
 }
 
-/// The first texture of `library`, or failing that the default one, with the bitmap options of `info`.
-HBX_TXRINFO FirstTextureOf(const NvxStringT& library, HBX_TXRINFO info) {
-    HBX_TEXTUREFILL fallback;
-    StringCopy(info.library, library);
-    if (TXRSVR_IndexedTxrGet(&info, &fallback.vector.tiling, 0)) return info;
-    TXRSVR_SetDefaultHBXTexture(&fallback);
-    fallback.info.resolution = info.resolution;
-    fallback.info.maxTileWidth = info.maxTileWidth;
-    return fallback.info;
-}
-
 }  // namespace
 
 void FOMUIFillStyleUI::OnTextureAdd() {
@@ -89,15 +78,22 @@ void FOMUIFillStyleUI::DeleteTexture(const HBX_TXRINFO& info) {
     catalogue->RebuildTextureFillList(library);
 
     HBX_TXRINFO next = info;
-    if (removal->neighbour) {
-        LoadTexture(next, *removal->neighbour);
-    } else if (!IsDefaultLibrary(library)) {
+    std::optional<unsigned> place = removal->neighbour;
+    if (!place && !IsDefaultLibrary(library)) {
         const auto lastUsed = fomui::RemoveTextureLibrary(library);
         if (!lastUsed) return;
-        next = FirstTextureOf(*lastUsed, next);
+        StringCopy(next.library, *lastUsed);
         catalogue->DeleteTextureFillLibrary(library);
+        place = 0;
     }
-    TakeCatalogueItem(removal->neighbour.value_or(0), next);
+    if (place) {
+        // Should the texture at that place not load, the last used one is read by its name.
+        StringCopy(next.texture, fomui::LastUsedTexture(FieldText(next.library)));
+        HBX_TILING unused;
+        TXRSVR_IndexedTxrGet(&next, &unused, *place);
+        place = fomui::ListedPlace(next, *place);
+    }
+    TakeCatalogueItem(place.value_or(0), next);
 
     texture_->ReadAttributes(next, true);
     ApplyValue(Texture_Info, next);
