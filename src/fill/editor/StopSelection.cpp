@@ -43,7 +43,7 @@ StopSelection StopSelection::Reversed(int count) const {
 int StopSelection::LastInnerStop(int count) const {
     int index = std::min(count, static_cast<int>(stops.size())) - 2;
     while (index > 0 && !stops[index]) --index;
-    return std::max(index, 0);
+    return index > 0 ? index : kNoInnerStop;
 }
 
 SelectedValues ReadSelected(const Stops& stops, const StopSelection& selection) {

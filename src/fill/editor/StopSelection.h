@@ -24,7 +24,10 @@ struct StopSelection {
     void Click(int hit, int count, bool shift, bool control);
     /// The same stops and segments, after their fountain has been turned round.
     StopSelection Reversed(int count) const;
-    /// The highest selected stop that is not an end; 0 when there is none.
+    /// What LastInnerStop answers when no inner stop is selected: the first end, which is never deleted.
+    static constexpr int kNoInnerStop = 0;
+
+    /// The highest selected stop that is not an end; kNoInnerStop when there is none.
     int LastInnerStop(int count) const;
 };
 
