@@ -184,8 +184,8 @@ public:
     int GetUseLightContrastAmbiguous() const;
     int GetUseColorContrastAmbiguous() const;
     int GetTwoColorPatternFillItemAmbiguous() const;
-    int GetTwoColorPatternColor1ItemAmbiguous() const;
-    int GetTwoColorPatternColor2ItemAmbiguous() const;
+    int GetTwoColorPatternColor1ItemAmbiguous() const { return GetHatchColor1ItemAmbiguous(); }
+    int GetTwoColorPatternColor2ItemAmbiguous() const { return GetHatchColor2ItemAmbiguous(); }
     int GetCurrentTextureFillItemAmbiguous() const;
     int GetCurrentTextureFillLibraryItemAmbiguous() const;
     int GetFillTilingWidthAmbiguous() const;

@@ -39,8 +39,6 @@ int Editor::GetUseLightContrastAmbiguous() const { return IsPropertyAmbiguous(Pa
 int Editor::GetUseColorContrastAmbiguous() const { return IsPropertyAmbiguous(Parametric_UseContrastColor); }
 
 int Editor::GetTwoColorPatternFillItemAmbiguous() const { return IsPropertyAmbiguous(Pattern_Id); }
-int Editor::GetTwoColorPatternColor1ItemAmbiguous() const { return IsPropertyAmbiguous(PrimaryColor); }
-int Editor::GetTwoColorPatternColor2ItemAmbiguous() const { return IsPropertyAmbiguous(SecondaryColor); }
 
 int Editor::GetCurrentTextureFillItemAmbiguous() const { return IsPropertyAmbiguous(Texture_Info); }
 int Editor::GetCurrentTextureFillLibraryItemAmbiguous() const { return IsPropertyAmbiguous(Texture_Info); }

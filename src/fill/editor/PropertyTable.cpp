@@ -257,8 +257,8 @@ void AddTwoColor(Table table) {
     table.ReadWrite(L"TwoColorPatternColor2Spec", &Editor::GetTwoColorPatternColor2Spec,
                     &Editor::SetTwoColorPatternColor2Spec);
     table.Read(L"TwoColorPatternColor2ImageList", &Editor::GetTwoColorPatternColor2ImageList);
-    table.Read(L"TwoColorPatternColor1ItemAmbiguous", &Editor::GetTwoColorPatternColor1ItemAmbiguous);
-    table.Read(L"TwoColorPatternColor2ItemAmbiguous", &Editor::GetTwoColorPatternColor2ItemAmbiguous);
+    table.Read(L"TwoColorPatternColor1ItemAmbiguous", &Editor::GetHatchColor1ItemAmbiguous);
+    table.Read(L"TwoColorPatternColor2ItemAmbiguous", &Editor::GetHatchColor2ItemAmbiguous);
     table.ReadWrite(L"FillColor1Spec", &Editor::GetFillColor1Spec, &Editor::SetFillColor1Spec);
     table.ReadWrite(L"FillColor2Spec", &Editor::GetFillColor2Spec, &Editor::SetFillColor2Spec);
 }
