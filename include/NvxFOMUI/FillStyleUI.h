@@ -155,7 +155,8 @@ public:
     /// Empties the lists of the heads-up display, whose images point at the document's style sheet.
     void OnAppShuttingDown();
 
-    // Whether the edited objects differ in the value that the name begins with
+    // Whether the edited objects differ in the value that the name begins with. Names that ask after one key, such as
+    // "FFLockStepsAmbiguous" and "FountainFillNumStepsAmbiguous", share one getter.
 
     int GetFillTypeAmbiguous() const;
     int GetUniformFillColorSpecAmbiguous() const;
@@ -168,15 +169,12 @@ public:
     int GetFountainFillModeAmbiguous() const;
     int GetFountainFillRateMethodAmbiguous() const;
     int GetFountainFillAccelerationAmbiguous() const;
-    int GetFFSmoothBlendingAmbiguous() const;
-    int GetFFLockStepsAmbiguous() const;
     int GetCurrentPostScriptFillItemAmbiguous() const;
     int GetCurrentHatchLibAmbiguous() const;
     int GetHatchFillItemAmbiguous() const;
     int GetHatchColor1ItemAmbiguous() const;
     int GetHatchColor2ItemAmbiguous() const;
     int GetFullColorPatternFillItemAmbiguous() const;
-    int GetBitmapPatternFillItemAmbiguous() const;
     int GetUseRadialBlendAmbiguous() const;
     int GetUseLinearBlendAmbiguous() const;
     int GetUseEdgeMatchAmbiguous() const;
@@ -184,17 +182,13 @@ public:
     int GetUseLightContrastAmbiguous() const;
     int GetUseColorContrastAmbiguous() const;
     int GetTwoColorPatternFillItemAmbiguous() const;
-    int GetTwoColorPatternColor1ItemAmbiguous() const { return GetHatchColor1ItemAmbiguous(); }
-    int GetTwoColorPatternColor2ItemAmbiguous() const { return GetHatchColor2ItemAmbiguous(); }
     int GetCurrentTextureFillItemAmbiguous() const;
-    int GetCurrentTextureFillLibraryItemAmbiguous() const;
     int GetFillTilingWidthAmbiguous() const;
     int GetFillTilingHeightAmbiguous() const;
     int GetFillTilingXOffsetAmbiguous() const;
     int GetFillTilingYOffsetAmbiguous() const;
     int GetFillTilingInterTileOffsetAmbiguous() const;
     int GetFillTilingFlagsColumnOffsetAmbiguous() const;
-    int GetFillTilingRowOrColumnOffsetTypeAmbiguous() const;
     int GetFillTilingFlagsNoSeamsAmbiguous() const;
     int GetFillTilingFlagsScaleAmbiguous() const;
     int GetFillTilingFlagsScaleToObjectAmbiguous() const;

@@ -18,8 +18,6 @@ int Editor::GetFountainFillNumStepsAmbiguous() const { return IsPropertyAmbiguou
 int Editor::GetFountainFillModeAmbiguous() const { return IsPropertyAmbiguous(Fountain_Mode); }
 int Editor::GetFountainFillRateMethodAmbiguous() const { return IsPropertyAmbiguous(Fountain_Rate_Method); }
 int Editor::GetFountainFillAccelerationAmbiguous() const { return IsPropertyAmbiguous(Fountain_Rate_Acceleration); }
-int Editor::GetFFSmoothBlendingAmbiguous() const { return IsPropertyAmbiguous(Fountain_Rate_Method); }
-int Editor::GetFFLockStepsAmbiguous() const { return IsPropertyAmbiguous(Fountain_Num_Steps); }
 
 int Editor::GetCurrentPostScriptFillItemAmbiguous() const { return IsPropertyAmbiguous(PostScript_User_Fn); }
 
@@ -29,7 +27,6 @@ int Editor::GetHatchColor1ItemAmbiguous() const { return IsPropertyAmbiguous(Pri
 int Editor::GetHatchColor2ItemAmbiguous() const { return IsPropertyAmbiguous(SecondaryColor); }
 
 int Editor::GetFullColorPatternFillItemAmbiguous() const { return IsPropertyAmbiguous(Fill_Name); }
-int Editor::GetBitmapPatternFillItemAmbiguous() const { return IsPropertyAmbiguous(Fill_Name); }
 
 int Editor::GetUseRadialBlendAmbiguous() const { return IsPropertyAmbiguous(Parametric_UseRadialBlending); }
 int Editor::GetUseLinearBlendAmbiguous() const { return IsPropertyAmbiguous(Parametric_UseLinearBlending); }
@@ -41,7 +38,6 @@ int Editor::GetUseColorContrastAmbiguous() const { return IsPropertyAmbiguous(Pa
 int Editor::GetTwoColorPatternFillItemAmbiguous() const { return IsPropertyAmbiguous(Pattern_Id); }
 
 int Editor::GetCurrentTextureFillItemAmbiguous() const { return IsPropertyAmbiguous(Texture_Info); }
-int Editor::GetCurrentTextureFillLibraryItemAmbiguous() const { return IsPropertyAmbiguous(Texture_Info); }
 
 int Editor::GetFillTilingWidthAmbiguous() const { return IsPropertyAmbiguous(Fill_Tiling_Width); }
 int Editor::GetFillTilingHeightAmbiguous() const { return IsPropertyAmbiguous(Fill_Tiling_Height); }
@@ -49,9 +45,6 @@ int Editor::GetFillTilingXOffsetAmbiguous() const { return IsPropertyAmbiguous(F
 int Editor::GetFillTilingYOffsetAmbiguous() const { return IsPropertyAmbiguous(Fill_Tiling_YOffset); }
 int Editor::GetFillTilingInterTileOffsetAmbiguous() const { return IsPropertyAmbiguous(Fill_Tiling_InterTileOffset); }
 int Editor::GetFillTilingFlagsColumnOffsetAmbiguous() const {
-    return IsPropertyAmbiguous(Fill_Tiling_Flags_ColumnOffset);
-}
-int Editor::GetFillTilingRowOrColumnOffsetTypeAmbiguous() const {
     return IsPropertyAmbiguous(Fill_Tiling_Flags_ColumnOffset);
 }
 int Editor::GetFillTilingFlagsNoSeamsAmbiguous() const { return IsPropertyAmbiguous(Fill_Tiling_Flags_NoSeams); }

@@ -125,12 +125,12 @@ void AddFountain(Table table) {
     table.ReadWrite(L"FFRepeatMethod", &Editor::GetFFRepeatMethod, &Editor::SetFFRepeatMethod);
     table.Read(L"FFRepeatMethodAmbiguous", &Editor::GetFFRepeatMethodAmbiguous);
     table.ReadWrite(L"FFSmoothBlending", &Editor::GetFFSmoothBlending, &Editor::SetFFSmoothBlending);
-    table.Read(L"FFSmoothBlendingAmbiguous", &Editor::GetFFSmoothBlendingAmbiguous);
+    table.Read(L"FFSmoothBlendingAmbiguous", &Editor::GetFountainFillRateMethodAmbiguous);
     table.ReadWrite(L"FFFreeScaleAndSkew", &Editor::GetFFFreeScaleAndSkew, &Editor::SetFFFreeScaleAndSkew);
     table.Read(L"FFFreeScaleAndSkewAmbiguous", &Editor::GetFFFreeScaleAndSkewAmbiguous);
     table.ReadWrite(L"FFLockSteps", &Editor::GetFFLockSteps, &Editor::SetFFLockSteps);
     table.Read(L"EnableFFLockSteps", &Editor::GetFFLockSteps);
-    table.Read(L"FFLockStepsAmbiguous", &Editor::GetFFLockStepsAmbiguous);
+    table.Read(L"FFLockStepsAmbiguous", &Editor::GetFountainFillNumStepsAmbiguous);
     table.ReadWrite(L"LockScale", &Editor::GetLockScale, &Editor::SetLockScale);
     table.Command(L"OnPostscriptOptions", &Editor::OnPostscriptOptions);
     table.Read(L"AnySpotColors", &Editor::GetAnySpotColorsInFountainFill);
@@ -203,7 +203,7 @@ void AddPicturePatterns(Table table) {
     table.Read(L"FullColorPatternFillItem", &Editor::GetFullColorPatternFillSourceItem);
     table.Read(L"FullColorPatternFillItemAmbiguous", &Editor::GetFullColorPatternFillItemAmbiguous);
     table.Read(L"BitmapPatternFillSourceItem", &Editor::GetBitmapPatternFillSourceItem);
-    table.Read(L"BitmapPatternFillItemAmbiguous", &Editor::GetBitmapPatternFillItemAmbiguous);
+    table.Read(L"BitmapPatternFillItemAmbiguous", &Editor::GetFullColorPatternFillItemAmbiguous);
     table.Read(L"CurrentStyleFillDialogItem", &Editor::GetCurrentStyleFillPreview);
 }
 
@@ -328,7 +328,7 @@ void AddTexture(Table table) {
     table.Read(L"CurrentTextureFillItemAmbiguous", &Editor::GetCurrentTextureFillItemAmbiguous);
     table.ReadWrite(L"CurrentTextureFillLibraryItem", &Editor::GetCurrentTextureFillLibraryItem,
                     &Editor::SetCurrentTextureFillLibraryItem);
-    table.Read(L"CurrentTextureFillLibraryItemAmbiguous", &Editor::GetCurrentTextureFillLibraryItemAmbiguous);
+    table.Read(L"CurrentTextureFillLibraryItemAmbiguous", &Editor::GetCurrentTextureFillItemAmbiguous);
     table.ReadWrite(L"TextureName", &Editor::GetTextureName, &Editor::SetTextureName);
     table.Read(L"TextureStyle", &Editor::GetTextureStyle);
     AddTextureSlots(table);
@@ -373,7 +373,7 @@ void AddTiling(Table table) {
     table.Read(L"FillTilingFlagsColumnOffsetAmbiguous", &Editor::GetFillTilingFlagsColumnOffsetAmbiguous);
     table.ReadWrite(L"FillTilingRowOrColumnOffsetType", &Editor::GetFillTilingRowOrColumnOffsetType,
                     &Editor::SetFillTilingRowOrColumnOffsetType);
-    table.Read(L"FillTilingRowOrColumnOffsetTypeAmbiguous", &Editor::GetFillTilingRowOrColumnOffsetTypeAmbiguous);
+    table.Read(L"FillTilingRowOrColumnOffsetTypeAmbiguous", &Editor::GetFillTilingFlagsColumnOffsetAmbiguous);
     table.ReadWrite(L"FillTilingFlagsNoSeams", &Editor::GetFillTilingFlagsNoSeams, &Editor::SetFillTilingFlagsNoSeams);
     table.Read(L"FillTilingFlagsNoSeamsAmbiguous", &Editor::GetFillTilingFlagsNoSeamsAmbiguous);
     table.ReadWrite(L"FillTilingFlagsScale", &Editor::GetFillTilingFlagsScale, &Editor::SetFillTilingFlagsScale);
