@@ -7,6 +7,8 @@
 namespace Sample {
 namespace {
 
+constexpr std::wstring_view kCatalogue[] = {L"frame,fillStyle"};
+
 AssetListDS* AddAssetBrowser(DataContext& context) {
     AddNew<AssetEngineDS>(context);
     AddNew<AssetMgrDS>(context);
@@ -36,7 +38,8 @@ void CancelWhenDismissed(NvxHarness::Dialog& dialog, const std::function<void()>
 }  // namespace
 
 FillDocker::FillDocker(const DockerOptions& options)
-    : context(RunningHost::AppContext(), L"FillDocker", options.withCatalogue ? L"FillListsDatasource" : nullptr),
+    : context(RunningHost::AppContext(), L"FillDocker",
+              options.withCatalogue ? std::span(kCatalogue) : std::span<const std::wstring_view>()),
       catalogue(dynamic_cast<FillListsDatasource*>(context.GetDataSource(L"FillListsDatasource"))),
       assets(options.withAssets ? AddAssetBrowser(context) : nullptr),
       editor(AddEditor(context, document, options)) {
