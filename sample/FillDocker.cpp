@@ -7,8 +7,6 @@
 namespace Sample {
 namespace {
 
-constexpr std::wstring_view kCatalogue[] = {L"frame,fillStyle"};
-
 AssetListDS* AddAssetBrowser(DataContext& context) {
     AddNew<AssetEngineDS>(context);
     AddNew<AssetMgrDS>(context);
@@ -38,8 +36,7 @@ void CancelWhenDismissed(NvxHarness::Dialog& dialog, const std::function<void()>
 }  // namespace
 
 FillDocker::FillDocker(const DockerOptions& options)
-    : context(RunningHost::AppContext(), L"FillDocker",
-              options.withCatalogue ? std::span(kCatalogue) : std::span<const std::wstring_view>()),
+    : context(RunningHost::AppContext(), L"FillDocker", options.withCatalogue ? L"FillListsDatasource" : nullptr),
       catalogue(dynamic_cast<FillListsDatasource*>(context.GetDataSource(L"FillListsDatasource"))),
       assets(options.withAssets ? AddAssetBrowser(context) : nullptr),
       editor(AddEditor(context, document, options)) {

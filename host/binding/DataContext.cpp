@@ -6,13 +6,18 @@
 
 #include "core/Probes.h"
 
-DataContext::DataContext(ICmnUI_FrameWrkMgr& manager, NvxStringT name, std::span<const std::wstring_view> dataSources,
-                         IDataContext* parent)
+DataContext::DataContext(ICmnUI_FrameWrkMgr& manager, NvxStringT name, const wchar_t* dataSources, IDataContext* parent)
     : manager_(manager), parent_(parent), name_(std::move(name)) {
-    for (const std::wstring_view keyOrName : dataSources) CreateDataSource(keyOrName);
+    constexpr std::wstring_view kSeparators = L", ";
+    const std::wstring_view list = dataSources ? dataSources : L"";
+    for (std::size_t start = list.find_first_not_of(kSeparators); start != std::wstring_view::npos;) {
+        const std::size_t end = list.find_first_of(kSeparators, start);
+        CreateDataSource(list.substr(start, end - start));
+        start = list.find_first_not_of(kSeparators, end);
+    }
 }
 
-DataContext::DataContext(IDataContext& parent, NvxStringT name, std::span<const std::wstring_view> dataSources)
+DataContext::DataContext(IDataContext& parent, NvxStringT name, const wchar_t* dataSources)
     : DataContext(parent.GetFrameworkMgr(), std::move(name), dataSources, &parent) {}
 
 DataContext::~DataContext() {

@@ -51,7 +51,7 @@ public:
     IUserInterfaceMgr* GetUIMgr() override { return &NvxHost::Service<DialogService>(); }
     IDataContext* GetDataContext() override { return &context; }
 
-    DataContext context{*this, L"Application", {}, nullptr};
+    DataContext context{*this, L"Application", nullptr, nullptr};
 };
 
 class App final : public NvxComponent::IAppInterface {

@@ -94,14 +94,6 @@ TEST_F(DataSources, EndWithTheirContextAndAreFoundThroughItsParents) {
     EXPECT_EQ(counter.GetCount(), 0);
 }
 
-TEST_F(DataSources, AContextMadeWithFactoryKeysHoldsTheirDataSources) {
-    constexpr std::wstring_view keys[] = {L"frame,fillStyle", L"frame,FillDS"};
-    DataContext docker(AppContext(), L"Docker", keys);
-    EXPECT_NE(docker.GetDataSource(L"FillListsDatasource"), nullptr);
-    EXPECT_NE(docker.GetDataSource(L"FillDS"), nullptr);
-    EXPECT_EQ(AppContext().GetDataSource(L"FillDS"), nullptr);
-}
-
 TEST_F(DataSources, AnEmptyDestroyHandlerIsIgnored) {
     CounterDS witness;
     witness.SetCount(3);

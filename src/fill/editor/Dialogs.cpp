@@ -67,9 +67,9 @@ void FOMUIFillStyleUI::FillDialogCancel() {
 }
 
 IDataContext* FOMUIFillStyleUI::GetModalWidgetContext() {
-    static constexpr std::wstring_view kDataSources[] = {L"ModalPropertyEditor", L"DockerPreferencesDS"};
     if (IDataContext* parent = GetDataContext(); parent && !modalContext_) {
-        modalContext_ = std::make_unique<DataContext>(*parent, L"ModalPropertyEditor", kDataSources);
+        modalContext_ =
+            std::make_unique<DataContext>(*parent, L"ModalPropertyEditor", L"ModalPropertyEditor, DockerPreferencesDS");
     }
     return modalContext_.get();
 }

@@ -7,7 +7,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -60,12 +59,10 @@ public:
 
 class NVX_API DataContext final : public IDataContext, private IDataSourceProvider {
 public:
-    /// Creates at once, in their order, the data sources of the factories with these keys or data-source names, as
-    /// CreateDataSource does. One without a factory is passed over: the library also names data sources of the suite
-    /// that this host does not make. A parent must outlive the context.
-    DataContext(ICmnUI_FrameWrkMgr& manager, NvxStringT name, std::span<const std::wstring_view> dataSources,
-                IDataContext* parent);
-    DataContext(IDataContext& parent, NvxStringT name, std::span<const std::wstring_view> dataSources = {});
+    /// `dataSources` names, with commas between, those to create at once; names without a factory are passed over.
+    /// A parent must outlive the context.
+    DataContext(ICmnUI_FrameWrkMgr& manager, NvxStringT name, const wchar_t* dataSources, IDataContext* parent);
+    DataContext(IDataContext& parent, NvxStringT name, const wchar_t* dataSources = nullptr);
     /// Destroys the data sources, the latest first.
     ~DataContext() override;
 
