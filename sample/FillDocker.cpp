@@ -36,7 +36,7 @@ void CancelWhenDismissed(NvxHarness::Dialog& dialog, const std::function<void()>
 }  // namespace
 
 FillDocker::FillDocker(const DockerOptions& options)
-    : context(RunningHost::AppContext(), L"FillDocker", options.withCatalogue ? L"FillListsDatasource" : nullptr),
+    : context(RunningHost::AppContext(), L"FillDocker", options.withCatalogue ? L"frame,fillStyle" : nullptr),
       catalogue(dynamic_cast<FillListsDatasource*>(context.GetDataSource(L"FillListsDatasource"))),
       assets(options.withAssets ? AddAssetBrowser(context) : nullptr),
       editor(AddEditor(context, document, options)) {

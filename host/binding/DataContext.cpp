@@ -6,14 +6,21 @@
 
 #include "core/Probes.h"
 
+namespace {
+
+constexpr std::wstring_view kListSeparators = L", ";
+
+}  // namespace
+
 DataContext::DataContext(ICmnUI_FrameWrkMgr& manager, NvxStringT name, const wchar_t* dataSources, IDataContext* parent)
     : manager_(manager), parent_(parent), name_(std::move(name)) {
-    constexpr std::wstring_view kSeparators = L", ";
     const std::wstring_view list = dataSources ? dataSources : L"";
-    for (std::size_t start = list.find_first_not_of(kSeparators); start != std::wstring_view::npos;) {
-        const std::size_t end = list.find_first_of(kSeparators, start);
+    const IDataSourceRegistrar& registrar = IDataSourceRegistrar::GetInstance();
+    for (std::size_t start = list.find_first_not_of(kListSeparators); start != std::wstring_view::npos;) {
+        const std::size_t key = registrar.KeyAt(list.substr(start));
+        const std::size_t end = key ? start + key : list.find_first_of(kListSeparators, start);
         CreateDataSource(list.substr(start, end - start));
-        start = list.find_first_not_of(kSeparators, end);
+        start = list.find_first_not_of(kListSeparators, end);
     }
 }
 
@@ -72,6 +79,18 @@ void IDataSourceRegistrar::Register(IDataSourceFactory& factory) {
 
 void IDataSourceRegistrar::Unregister(IDataSourceFactory& factory) {
     if (std::erase(factories_, &factory)) factory.OnUnregistered();
+}
+
+std::size_t IDataSourceRegistrar::KeyAt(std::wstring_view text) const {
+    std::size_t longest = 0;
+    for (const IDataSourceFactory* factory : factories_) {
+        const std::wstring_view key = factory->GetKey();
+        if (key.size() <= longest || !text.starts_with(key)) continue;
+        if (text.size() == key.size() || kListSeparators.find(text[key.size()]) != std::wstring_view::npos) {
+            longest = key.size();
+        }
+    }
+    return longest;
 }
 
 IDataSourceFactory* IDataSourceRegistrar::FindFactory(std::wstring_view keyOrName) const {

@@ -69,7 +69,7 @@ private:
     void SetCurrentAttribute();
     bool SaveArrowhead();
 
-    bool confirmed_ = false;
+    bool okSucceeded_ = false;
     HMEM arrowhead_ = nullptr;
     HBX_ARROWATTRIB* attributes_ = nullptr;
     bool arrowEnd_ = false;
@@ -115,7 +115,7 @@ private:
     HBX_ARROWATTRIB GetChosenSize() const;
     bool SaveNewArrowhead();
 
-    bool confirmed_ = false;
+    bool okSucceeded_ = false;
     HMEM arrowhead_ = nullptr;
     fomui::SizeField sizeField_{.minimum = HBX_ARROWHEAD::kLineWidth};
     fomui::ProportionalSize size_{HBX_ARROWHEAD::kLineWidth, fomui::ProportionalSize::Basis::Truncated};

@@ -84,7 +84,7 @@ private:
     void UpdateNodeMarkers(bool hidden);
     void UpdateArrowMarkers(bool hidden);
 
-    bool confirmed_ = false;
+    bool okSucceeded_ = false;
     HMEM arrowhead_ = nullptr;
     OQICDC dc_;
     int zoom_ = 0;

@@ -127,8 +127,8 @@ NVX_API int OUTDPDN_ConvertValueBaseToUnitEx(double value, int unit, int unitPar
 /// `unit`. Answers 0, with a value of 0, for an unknown unit and for anything but a finite result.
 NVX_API int OUTDPDN_ConvertValueToLogicalUnit(const wchar_t* text, int unit, int unitParameter, double factor,
                                               double* value);
-/// The whole number of display units that lies within one base unit of `value`, in base units; else `value` itself.
-/// A factor of 0 answers 0.
+/// The whole number of display units that lies within one base unit of `value`, in base units; else `value` itself,
+/// as for a factor of 0.
 NVX_API double OUTDPDN_ConvertValueUnitToDouble(std::int32_t value, int unit, double unitParameter, double factor);
 
 // The fill index: the catalogues of patterns and textures, without a data source

@@ -80,7 +80,7 @@ bool ArrowheadAttributesDS::ShowArrowheadAttributes(int displayUnit, HMEM arrowh
 
     const bool closedWell = RunDialog(*this, kArrowheadAttributesDialog);
     attributes_ = nullptr;
-    return closedWell && confirmed_;
+    return closedWell && okSucceeded_;
 }
 
 void ArrowheadAttributesDS::InitializeData() {
@@ -165,9 +165,9 @@ void ArrowheadAttributesDS::OnReset() {
 void ArrowheadAttributesDS::OnOk() {
     if (attributes_) {
         SetCurrentAttribute();
-        confirmed_ = !saveAsPreset_ || SaveArrowhead();
+        okSucceeded_ = !saveAsPreset_ || SaveArrowhead();
         // The points of a saved preset carry the transformation.
-        if (confirmed_ && saveAsPreset_) attributes_->Clear();
+        if (okSucceeded_ && saveAsPreset_) attributes_->Clear();
     }
     CloseDialog(*this, kArrowheadAttributesDialog, IUserInterfaceMgr::kOk);
 }

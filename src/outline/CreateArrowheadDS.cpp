@@ -47,7 +47,7 @@ bool CreateArrowheadDS::ShowCreateArrowhead(HMEM& arrowhead, unsigned displayUni
     sizeField_.displayUnit = static_cast<int>(displayUnit);
     arrowhead_ = arrowhead;
     InitializeData();
-    return RunDialog(*this, kCreateArrowheadDialog) && confirmed_;
+    return RunDialog(*this, kCreateArrowheadDialog) && okSucceeded_;
 }
 
 void CreateArrowheadDS::InitializeData() {
@@ -84,7 +84,7 @@ Framework::ImageList CreateArrowheadDS::GetArrowheadPreviewImage() {
 }
 
 void CreateArrowheadDS::OnOk() {
-    confirmed_ = SaveNewArrowhead();
+    okSucceeded_ = SaveNewArrowhead();
     CloseDialog(*this, kCreateArrowheadDialog, IUserInterfaceMgr::kOk);
 }
 

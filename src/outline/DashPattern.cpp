@@ -35,6 +35,8 @@ std::optional<DashRuns> ToRuns(std::span<const Colors> cells) {
     }
     if (runs.size() > HBX_DOTDASHSPEC::kMaxLengths) return std::nullopt;
 
+    // By runs rather than cells: a foreign cell before the last counts as the run it fell in, and the pattern still
+    // ends with a gap.
     if (cells.back() == Colors::Dash && CellOfRun(runs.size() - 1) == Colors::Dash) {
         if (--runs.back() > 0) {
             runs.push_back(1);

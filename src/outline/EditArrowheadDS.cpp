@@ -59,11 +59,11 @@ void EditArrowheadDS::FillDataSourceMap() {
 
 bool EditArrowheadDS::ShowEditArrowhead(HMEM arrowhead) {
     arrowhead_ = arrowhead;
-    return RunDialog(*this, kEditArrowheadDialog) && confirmed_;
+    return RunDialog(*this, kEditArrowheadDialog) && okSucceeded_;
 }
 
 void EditArrowheadDS::OnOk() {
-    confirmed_ = true;
+    okSucceeded_ = true;
     CloseDialog(*this, kEditArrowheadDialog, IUserInterfaceMgr::kOk);
 }
 

@@ -98,7 +98,7 @@ int OUTDPDN_ConvertValueToLogicalUnit(const wchar_t* text, int unit, int unitPar
 }
 
 double OUTDPDN_ConvertValueUnitToDouble(std::int32_t value, int unit, double unitParameter, double factor) {
-    if (factor == 0) return 0;
+    if (factor == 0) return value;
     const std::int32_t whole = NvxMath::Round(UNITConvertBaseToUnit(unit, unitParameter, value) / factor);
     const double snapped = UNITConvertUnitToBase(unit, unitParameter, whole * factor);
     return std::abs(value - snapped) <= 1 ? snapped : value;

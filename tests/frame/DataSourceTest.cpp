@@ -94,6 +94,23 @@ TEST_F(DataSources, EndWithTheirContextAndAreFoundThroughItsParents) {
     EXPECT_EQ(counter.GetCount(), 0);
 }
 
+TEST_F(DataSources, AContextListTakesFactoryKeysWhole) {
+    const struct {
+        const wchar_t* list;
+        bool catalogue, fills;
+    } cases[] = {
+        {L"frame,fillStyle, frame,FillDS", true, true},
+        {L"frame,FillDS,frame,fillStyle", true, true},
+        {L" FillListsDatasource ,", true, false},
+        {L"frame,fillStyleAndMore, frame", false, false},
+    };
+    for (const auto& [list, catalogue, fills] : cases) {
+        DataContext docker(AppContext(), L"Docker", list);
+        EXPECT_EQ(docker.GetDataSource(L"FillListsDatasource") != nullptr, catalogue) << list;
+        EXPECT_EQ(docker.GetDataSource(L"FillDS") != nullptr, fills) << list;
+    }
+}
+
 TEST_F(DataSources, AnEmptyDestroyHandlerIsIgnored) {
     CounterDS witness;
     witness.SetCount(3);

@@ -99,6 +99,32 @@ TEST_F(LineStyle, SavesRunsThatEndWithAGap) {
     }
 }
 
+// A cell that is neither a dash nor a gap, written from outside, saves as the run it falls in, so that the pattern
+// still ends with a gap as the canvas shows it.
+TEST_F(LineStyle, AForeignCellSavesAsTheRunItFallsIn) {
+    const struct {
+        const char* row;
+        const char* sameAs;
+        Lengths lengths;
+    } cases[] = {
+        {"1021", "1011", {1, 1, 1, 1}},
+        {"1221", "1011", {1, 1, 1, 1}},
+        {"121", "100", {1, 2}},
+        {"1201", "1001", {1, 3}},
+    };
+    const auto saved = [&](std::string_view row) {
+        Show([&] {
+            Draw(editor, row);
+            Invoke(editor, L"OnAdd");
+        });
+        return LengthsOf(record);
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(saved(each.row), each.lengths) << each.row;
+        EXPECT_EQ(saved(each.sameAs), each.lengths) << each.sameAs;
+    }
+}
+
 TEST_F(LineStyle, AnEleventhRunIsRefusedAndTheDialogStaysOpen) {
     NvxHarness::OnDialog(kEditLineStyle.id, [&](NvxHarness::Dialog& dialog) {
         Draw(editor, "10101010101");

@@ -148,7 +148,18 @@ TEST_F(OutlineValues, SnapToAWholeUnitWithinOneBaseUnit) {
     EXPECT_DOUBLE_EQ(OUTDPDN_ConvertValueUnitToDouble(3528, Unit::kPoint, 0, 1), 254000.0 / 72);
     EXPECT_EQ(OUTDPDN_ConvertValueUnitToDouble(-4999, kMm, 0, 0.5), -5000);
     EXPECT_EQ(OUTDPDN_ConvertValueUnitToDouble(10002, kMm, 0, 1), 10002);
-    EXPECT_EQ(OUTDPDN_ConvertValueUnitToDouble(10002, kMm, 0, 0), 0);
+}
+
+TEST_F(OutlineValues, KeepTheValueWhenNoWholeUnitCanBeReached) {
+    const struct {
+        std::int32_t value;
+        double factor;
+    } cases[] = {
+        {10002, 0}, {1, 0}, {0, 0}, {-1, 0}, {INT32_MIN, 0}, {INT32_MAX, 1e-300}, {-5, 1e300},
+    };
+    for (const auto& [value, factor] : cases) {
+        EXPECT_EQ(OUTDPDN_ConvertValueUnitToDouble(value, kMm, 0, factor), value) << value << " by " << factor;
+    }
 }
 
 TEST_F(OutlineValues, AChosenColourGoesIntoACopyOfTheOutline) {

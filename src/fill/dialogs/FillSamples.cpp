@@ -9,8 +9,8 @@ using ColorSystem::ViewProofSettings;
 
 namespace {
 
-// The scale of a display port that is not set up, in dots per kilometre.
-constexpr double kPixelPerMillimetre = 1'000'000;
+// The resolution of a display port that is not set up: one dot per millimetre.
+constexpr double kSampleDotsPerKilometre = 1'000'000;
 constexpr Framework::Theme::ARGB kPaper{255, 255, 255, 255};
 
 struct TileImage {
@@ -30,7 +30,7 @@ RECT Sorted(const RECT& rect) {
 }
 
 std::int32_t PixelsToBase(int pixels) {
-    return NvxMath::Round(UNITConvertUnitToBase(Unit::kPixel, kPixelPerMillimetre, pixels));
+    return NvxMath::Round(UNITConvertUnitToBase(Unit::kPixel, kSampleDotsPerKilometre, pixels));
 }
 
 void MapToBaseUnits(const OQICDC& dc) {

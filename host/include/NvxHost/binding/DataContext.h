@@ -59,8 +59,10 @@ public:
 
 class NVX_API DataContext final : public IDataContext, private IDataSourceProvider {
 public:
-    /// `dataSources` names, with commas between, those to create at once; names without a factory are passed over.
-    /// A parent must outlive the context.
+    /// `dataSources` lists, with commas or spaces between, the data-source names or factory keys of those to create at
+    /// once, in their order. A registered key is taken whole though it holds a comma, so "frame,fillStyle" names its
+    /// factory. An entry without a factory is passed over: the library also names data sources of the suite that this
+    /// host does not make. A parent must outlive the context.
     DataContext(ICmnUI_FrameWrkMgr& manager, NvxStringT name, const wchar_t* dataSources, IDataContext* parent);
     DataContext(IDataContext& parent, NvxStringT name, const wchar_t* dataSources = nullptr);
     /// Destroys the data sources, the latest first.
@@ -104,6 +106,9 @@ public:
     void Unregister(IDataSourceFactory& factory);
     /// By key or by data-source name; null when there is none.
     IDataSourceFactory* FindFactory(std::wstring_view keyOrName) const;
+    /// The length of the longest registered key that `text` begins with as a whole entry of a data-source list, that
+    /// is followed by its end, a comma or a space; 0 when there is none.
+    std::size_t KeyAt(std::wstring_view text) const;
     /// In the order of their registration.
     const std::vector<IDataSourceFactory*>& GetFactories() const { return factories_; }
 
