@@ -1,5 +1,6 @@
 #include <NvxHost/textures/TextureService.h>
 
+#include <NvxHarness/TextureLibrary.h>
 #include <NvxHost/core/Text.h>
 #include <NvxHost/resources/Resources.h>
 
@@ -350,4 +351,12 @@ int TXR_WritePrivateProfileString(std::wstring_view section, const wchar_t* key,
     if (key) return value ? Write(*file, OrDefault(section), key, value) : Erase(*file, OrDefault(section), key);
     file->EraseSection(OrDefault(section));
     return file->Save();
+}
+
+void NvxHarness::AppendTextureNames(std::wstring_view library, const std::vector<NvxStringT>& names) {
+    Profile& textures = Libraries::Get().textures;
+    Names list = textures.ReadList(OrDefault(library));
+    list.insert(list.end(), names.begin(), names.end());
+    textures.SetList(OrDefault(library), list);
+    textures.Save();
 }
