@@ -1,4 +1,5 @@
 #include <NvxFOMUI/FillPreviews.h>
+#include <NvxHarness/TextureLibrary.h>
 #include <NvxHost/binding/Binding.h>
 #include <NvxHost/textures/TextureService.h>
 #include <Sample/FillDocker.h>
@@ -115,9 +116,9 @@ BENCHMARK(EditorConstruction);
 void TextureList(benchmark::State& state) {
     const auto count = static_cast<unsigned>(state.range(0));
     const NvxStringT library = L"Library of " + std::to_wstring(count);
-    for (unsigned i = TXRSVR_GetNumberOfTextures(library); i < count; ++i) {
-        TXR_LibWriteTxrNameIndex(library, i, std::to_wstring(i));
-    }
+    std::vector<NvxStringT> names;
+    for (unsigned i = TXRSVR_GetNumberOfTextures(library); i < count; ++i) names.emplace_back(std::to_wstring(i));
+    NvxHarness::AppendTextureNames(library, names);
     const Sample::FillDocker docker;
     for ([[maybe_unused]] auto pass : state) {
         docker.catalogue->RebuildTextureFillList(library);
@@ -125,7 +126,7 @@ void TextureList(benchmark::State& state) {
             state.SkipWithError("textures are missing");
     }
 }
-BENCHMARK(TextureList)->Arg(100)->Arg(1000);
+BENCHMARK(TextureList)->Arg(100)->Arg(1000)->Arg(10000);
 
 }  // namespace
 

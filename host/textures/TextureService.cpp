@@ -1,5 +1,6 @@
 #include <NvxHost/textures/TextureService.h>
 
+#include <NvxHarness/TextureLibrary.h>
 #include <NvxHost/core/Text.h>
 #include <NvxHost/resources/Resources.h>
 
@@ -73,6 +74,21 @@ public:
         return style ? NvxHost::FindTextureStyle(*style) : nullptr;
     }
 
+    /// Counting walks all the keys of the library's section, so a count is kept until the next change. Only a library
+    /// that has textures gets one, so that asking for any names cannot fill the memory.
+    std::size_t CountTextures(std::wstring_view library) {
+        if (const auto kept = counts_.find(library); kept != counts_.end()) return kept->second;
+        const std::size_t count = textures.CountList(library);
+        if (count > 0) counts_.emplace(library, count);
+        return count;
+    }
+
+    /// Every change after the start ends here.
+    bool Save(const Profile& profile) {
+        counts_.clear();
+        return profile.Save();
+    }
+
     const FOM_TEXTURE_API_DATA paths{L"texture-libraries.ini", L"textures.ini"};
     Profile folder{NvxHost::SettingsPath(paths.folderProfile.GetView())};
     Profile textures{NvxHost::SettingsPath(paths.textureProfile.GetView())};
@@ -133,6 +149,8 @@ private:
                              [&](const auto& name) { return !listed.contains(name); });
         profile.SetList(section, names);
     }
+
+    std::map<std::wstring, std::size_t, std::less<>> counts_;
 };
 
 int ReadName(const Profile& profile, std::wstring_view section, unsigned index, Name& name) {
@@ -143,12 +161,12 @@ int ReadName(const Profile& profile, std::wstring_view section, unsigned index, 
 
 int Write(Profile& profile, std::wstring_view section, std::wstring_view key, std::wstring_view value) {
     profile.Set(section, key, value);
-    return profile.Save();
+    return Libraries::Get().Save(profile);
 }
 
 int Erase(Profile& profile, std::wstring_view section, std::wstring_view key) {
     profile.Erase(section, key);
-    return profile.Save();
+    return Libraries::Get().Save(profile);
 }
 
 // A damaged entry leaves both as they were.
@@ -184,7 +202,7 @@ void TXRSVR_SetDefaultHBXTexture(HBX_TEXTUREFILL* texture) {
 }
 
 unsigned TXRSVR_GetNumberOfTextures(std::wstring_view library) {
-    return Libraries::Get().textures.CountList(OrDefault(library));
+    return Libraries::Get().CountTextures(OrDefault(library));
 }
 
 int TXRSVR_IndexedTxrGet(HBX_TXRINFO* info, HBX_TILING*, unsigned index) {
@@ -349,5 +367,13 @@ int TXR_WritePrivateProfileString(std::wstring_view section, const wchar_t* key,
     if (!file) return 0;
     if (key) return value ? Write(*file, OrDefault(section), key, value) : Erase(*file, OrDefault(section), key);
     file->EraseSection(OrDefault(section));
-    return file->Save();
+    return Libraries::Get().Save(*file);
+}
+
+void NvxHarness::AppendTextureNames(std::wstring_view library, const std::vector<NvxStringT>& names) {
+    Libraries& libraries = Libraries::Get();
+    Names list = libraries.textures.ReadList(OrDefault(library));
+    list.insert(list.end(), names.begin(), names.end());
+    libraries.textures.SetList(OrDefault(library), list);
+    libraries.Save(libraries.textures);
 }

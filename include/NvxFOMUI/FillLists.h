@@ -107,7 +107,13 @@ public:
     const WSmartUnitValue& GetDefaultPatternFillTileSize_Large() const { return largeTile_; }
 
 private:
-    using TextureLists = std::map<NvxStringT, WCmnUI_List>;
+    /// A library's list. A rebuild empties it but keeps its storage, which a large library would otherwise give back
+    /// to the system and fault in again at once.
+    struct TextureList {
+        WCmnUI_List items;
+        bool built = false;
+    };
+    using TextureLists = std::map<NvxStringT, TextureList>;
     static constexpr unsigned kNoHatchLibrary = 0xFFFFFFFF;
 
     WCmnUI_List& TextureLibraries();

@@ -117,7 +117,7 @@ NVX_API void OUTSetInnerLinesWidth(int width, HBX_OUTLINE& outline, WOutlineFlag
 NVX_API int OUTGetInnerLinesWidth(const HBX_OUTLINE& outline);
 
 /// Writes `value` x `factor` as "12.5 mm" into a buffer of 40 characters, or the number alone when no more fits.
-/// Answers 0, and writes nothing, when that does not fit either or the unit has no name.
+/// Answers 0, and writes nothing, when that does not fit either, the unit has no name or the value is not finite.
 NVX_API int OUTDPDN_ConvertValueBaseToUnit(double value, int unit, int unitParameter, double factor, int decimals,
                                            wchar_t* text);
 /// The same with as many more decimals, 19 in all at most, as a small value needs in order to show.
@@ -182,7 +182,8 @@ NVX_API void CLRBMP_ThumbnailUsingTempFile(unsigned identifier, const OQICDC& dc
 /// A plain fill mode of the raster engine, or null. The caller ends it with RIPDestroyFillMode.
 NVX_API _RFILLMODE* FFLCreateRFillMode();
 /// Paints a fountain over `rect`; its opacity shows only with `checkerboard`. `setUpFillMode` also describes it to the
-/// engine as a fill mode. A null fountain, an empty rectangle or a failure of the engine draws nothing.
+/// engine as a fill mode. A null fountain or one without stops, an empty rectangle or a failure of the engine draws
+/// nothing.
 NVX_API void FFLPaintFountainUsingRIP(HDC dc, _RDISPLAY* display, tagRECT rect, unsigned,
                                       const HBX_FOUNTAINFILL* fountain, int, int setUpFillMode, bool checkerboard,
                                       const ColorSystem::ColorContext& context);

@@ -56,10 +56,18 @@ std::optional<int> UnitNamed(const NvxStringT& word) {
     return std::nullopt;
 }
 
+// The unit that the measure names, or else `unit` when that has a name: a nameless one is no unit at all.
+std::optional<int> UnitOf(const Measure& measure, int unit) {
+    if (!measure.unitWord.IsEmpty()) return UnitNamed(measure.unitWord);
+    return UNITGetUnitAsString(unit, Unit::kAbbreviation).IsEmpty() ? std::nullopt : std::optional(unit);
+}
+
 }  // namespace
 
 int OUTDPDN_ConvertValueBaseToUnit(double value, int unit, int unitParameter, double factor, int decimals,
                                    wchar_t* text) {
+    // "nan" and "inf" are no measures, and would not read back.
+    if (!std::isfinite(UNITConvertBaseToUnit(unit, unitParameter, value * factor))) return 0;
     const NvxStringT number =
         UNITPreciseConvToUnitAndString(value * factor, unit, unitParameter, std::max(decimals, 0), /*trimZeros=*/1);
     const NvxStringT name = UNITGetUnitAsString(unit, Unit::kAbbreviation);
@@ -88,7 +96,7 @@ int OUTDPDN_ConvertValueToLogicalUnit(const wchar_t* text, int unit, int unitPar
     if (!text || factor == 0) return 0;
     const std::optional<Measure> measure = ParseMeasure(WithDecimalPoint({text, wcsnlen(text, kLongestRead)}));
     if (!measure) return 0;
-    const std::optional<int> meant = measure->unitWord.IsEmpty() ? unit : UnitNamed(measure->unitWord);
+    const std::optional<int> meant = UnitOf(*measure, unit);
     if (!meant) return 0;
 
     const double base = UNITConvertUnitToBase(*meant, unitParameter, measure->number / factor);

@@ -150,8 +150,7 @@ TEST_F(FountainPainting, GoesRoundTheColourWheel) {
 }
 
 TEST_F(FountainPainting, NoNumberOfStopsOverrunsTheTables) {
-    for (const auto& [stops, count] :
-         {std::pair{0, 0U}, {1, 1U}, {254, 254U}, {255, 254U}, {257, 254U}, {1000, 254U}}) {
+    for (const auto& [stops, count] : {std::pair{1, 1U}, {254, 254U}, {255, 254U}, {257, 254U}, {1000, 254U}}) {
         HBX_FOUNTAINFILL fountain;
         fountain.colors.stops.assign(stops, {Red(), 50});
         EXPECT_EQ(ModeOf(fountain).colorCount, count) << stops;

@@ -268,16 +268,16 @@ void FillListsDatasource::DeleteTextureFillLibrary(const NvxStringT& library) {
 }
 
 const WCmnUI_List& FillListsDatasource::Textures(const NvxStringT& library, bool dialog) {
-    const auto [entry, isNew] = (dialog ? dialogTextures_ : dockerTextures_).try_emplace(CacheKey(library));
-    if (isNew) {
+    TextureList& cached = (dialog ? dialogTextures_ : dockerTextures_)[CacheKey(library)];
+    if (!std::exchange(cached.built, true)) {
         const unsigned count = TXRSVR_GetNumberOfTextures(library);
-        entry->second.Reserve(count);
+        cached.items.Reserve(count);
         for (unsigned i = 0; i < count; ++i) {
-            AddPicture(entry->second, i,
+            AddPicture(cached.items, i,
                        MakeImage<FillPreviews::TexturePreviewFromFillIndex>(static_cast<int>(i), library));
         }
     }
-    return entry->second;
+    return cached.items;
 }
 
 WCmnUI_List FillListsDatasource::RenderTextureFillList(const NvxStringT& library, bool dialog) {
@@ -293,8 +293,12 @@ const WCmnUI_ListItem& FillListsDatasource::FindTextureDialogFill(unsigned index
 }
 
 void FillListsDatasource::RebuildTextureFillList(const NvxStringT& library) {
-    dockerTextures_.erase(CacheKey(library));
-    dialogTextures_.erase(CacheKey(library));
+    for (TextureLists* lists : {&dockerTextures_, &dialogTextures_}) {
+        if (const auto found = lists->find(CacheKey(library)); found != lists->end()) {
+            found->second.items.RemoveAll();
+            found->second.built = false;
+        }
+    }
 }
 
 WCmnUI_List FillListsDatasource::GetTwoColorPatternFillList() {

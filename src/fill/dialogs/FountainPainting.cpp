@@ -24,7 +24,8 @@ _RFILLMODE* FFLCreateRFillMode() { return RIPCreateFillMode().release(); }
 void FFLPaintFountainUsingRIP(HDC dc, _RDISPLAY* display, tagRECT rect, unsigned, const HBX_FOUNTAINFILL* fountain, int,
                               int setUpFillMode, bool checkerboard, const ColorSystem::ColorContext& context) {
     const QlmRip::FillMode mode(FFLCreateRFillMode());
-    if (!mode || !fountain) return;
+    // A fountain without stops has no colour to show.
+    if (!mode || !fountain || fountain->GetNumColors() == 0) return;
     if (setUpFillMode) fomui::FFLSetFountainFillMode(*fountain, *mode);
 
     const QlmRip::State state = RIPCreateRS(context);
