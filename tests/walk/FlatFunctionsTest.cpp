@@ -240,8 +240,8 @@ TEST_F(FlatFunctions, OutlineValues) {
          }},
         {"snapping with a factor or unit that makes no sense keeps the value",
          [] {
-             EXPECT_EQ(OUTDPDN_ConvertValueUnitToDouble(INT_MIN, Unit::kMillimetre, 0, 0), 0);
-             for (const double factor : {kNaN, kInfinity, 1e-300}) {
+             for (const double factor : {0.0, kNaN, kInfinity, 1e-300}) {
+                 EXPECT_EQ(OUTDPDN_ConvertValueUnitToDouble(INT_MIN, Unit::kMillimetre, 0, factor), INT_MIN);
                  EXPECT_EQ(OUTDPDN_ConvertValueUnitToDouble(INT_MAX, Unit::kMillimetre, 0, factor), INT_MAX);
              }
              EXPECT_EQ(OUTDPDN_ConvertValueUnitToDouble(12345, 999, kNaN, 1), 12345);
