@@ -245,6 +245,7 @@ TEST_F(Applying, ADialogThatCannotRunLeavesNoGroupOpenAndChangesNothing) {
         editor.OpenFillDialogOfType(L"Hatch", true);
         Invoke(editor, L"OpenFillDialog");
         Invoke(editor, L"OnTextureAdd");
+        Invoke(editor, L"OnBrowse");
         EXPECT_EQ(document.OpenGroups(), 0U);
         EXPECT_EQ(document.FillOf(document.Selection().at(0)), UniformFill(kRed));
         EXPECT_THAT(editor.TakeEdits(), IsEmpty());

@@ -10,6 +10,7 @@
 #include <NvxHost/resources/Resources.h>
 #include <NvxHost/window/Window.h>
 
+#include "DataSources.h"
 #include "State.h"
 
 using namespace FillStyleProperty;
@@ -164,8 +165,8 @@ std::vector<NvxStringT> FOMUIFillStyleUI::DoBrowseForFill(HWND owner) {
 }
 
 void FOMUIFillStyleUI::OnBrowse() {
-    if (IDataContext* context = GetDataContext()) {
-        context->GetUIMgr()->ClosePopup(isTransparency_ ? kTransparencyPickerPopup : kFillPickerPopup, 0);
+    if (IUserInterfaceMgr* manager = fomui::DialogManagerOf(*this)) {
+        manager->ClosePopup(isTransparency_ ? kTransparencyPickerPopup : kFillPickerPopup, 0);
     }
     std::vector<NvxStringT> paths = DoBrowseForFill(HostWindowOf(*this));
     for (NvxStringT& path : paths) {
