@@ -277,6 +277,19 @@ TEST_F(NumboxTest, PaintsItsFrameAndButtonsByState) {
     EXPECT_EQ(Screenshot(window).Pixel(80, 10), face);
 }
 
+TEST_F(NumboxTest, AFieldThatGrewPastTheImageLimitIsPaintedClipped) {
+    // 120 x 24 pixels at 1 dpi are 57600 x 11520 at 480 dpi, more than any image may have.
+    NvxHarness::SetDpi(owner.GetSafeHwnd(), 1);
+    window = AddChild(L"QLM60_Numbox", 101, {0, 0, 120, 24});
+    Box().CreateEdit(WS_VISIBLE);
+    NvxHarness::SetDpi(owner.GetSafeHwnd(), 480);
+    ASSERT_EQ(GetClientRect(window), (CRect{0, 0, 57600, 11520}));
+
+    const Picture picture = Screenshot(window);
+    EXPECT_EQ(picture.Pixel(0, 100), Scheme(SchemeColor::Border));
+    EXPECT_EQ(picture.Pixel(1000, 1000), Scheme(SchemeColor::Window));
+}
+
 TEST_F(NumboxTest, WithTheFlatLookTheFrameShowsOnlyUnderTheCursorOrWithTheFocus) {
     NvxHarness::SetLook({.flat = true});
     const auto frame = [&] { return Screenshot(window).Pixel(0, 10); };
