@@ -534,8 +534,12 @@ std::pair<Texts, std::vector<int>> PlainUse() {
     return {seen, owner.codes};
 }
 
-/// What a plain drag from the centre of a nib control writes.
+/// What a plain drag from the centre of a nib control on a plain pen writes.
 std::pair<double, double> PlainDrag(PenDS& pen, IControlFactory& factory, IDataContext& context) {
+    Set(pen, L"Aspect", 100.0);
+    Set(pen, L"Angle", 0.0);
+    Set(pen, L"Join", L"Round");
+    Set(pen, L"Shown", 1);
     CWnd dialog;
     dialog.Create({.style = WS_VISIBLE, .rect = {50, 70, 650, 670}});
     const std::unique_ptr<WCmnUI_Control> control =
