@@ -1,4 +1,5 @@
 #include <NvxHarness/Windows.h>
+#include <NvxHost/raster/Rip.h>
 
 #include <include/core/SkCanvas.h>
 #include <include/core/SkSurface.h>
@@ -8,6 +9,17 @@
 using NvxHost::FindWindow;
 using NvxHost::TheDesktop;
 using NvxHost::Window;
+
+namespace {
+
+/// No window is painted further than this in either direction, so that its pixels are never more than an image may
+/// have. What lies beyond is clipped.
+constexpr int kLargestPaintedSide = 1 << 12;
+static_assert(std::int64_t{kLargestPaintedSide} * kLargestPaintedSide <= QlmRip::kMaxPixels);
+
+int Painted(int length) { return std::min(length, kLargestPaintedSide); }
+
+}  // namespace
 
 void RedrawWindow(HWND handle, UINT flags) {
     Window* window = FindWindow(handle);
@@ -26,7 +38,7 @@ CPaintDC::CPaintDC(HWND handle) {
     Window* window = FindWindow(handle);
     if (!window) return;
     window->invalid = false;
-    window->pixels = Nvx2D::MakeSurface(window->rect.Width(), window->rect.Height());
+    window->pixels = Nvx2D::MakeSurface(Painted(window->rect.Width()), Painted(window->rect.Height()));
     device_ = {window->pixels, window->metrics};
     if (!window->pixels) return;
     window->pixels->getCanvas()->clear(WindowPainter::Schemes().GetColor(window->windowClass.background).Packed());
@@ -45,7 +57,7 @@ std::optional<LOGFONTW> GetObjectW(HFONT font) {
 NvxHarness::Picture NvxHarness::Screenshot(HWND handle) {
     UpdateWindow(handle);
     const CRect client = GetClientRect(handle);
-    Picture picture(client.right, client.bottom, WindowPainter::Metrics(handle).dpiX, 0);
+    Picture picture(Painted(client.right), Painted(client.bottom), WindowPainter::Metrics(handle).dpiX, 0);
     if (const Window* window = FindWindow(handle); window && window->pixels) {
         window->pixels->draw(picture.Dc()->getSkCanvas(), 0, 0);
     }

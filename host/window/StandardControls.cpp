@@ -21,6 +21,13 @@ int FontSizeOf(const Window& window) {
 
 int TextWidth(const Window& window, std::wstring_view text) { return NvxHost::TextWidth(text, FontSizeOf(window)); }
 
+/// A record of the window's paint DC, or one that paints nowhere when the window has no pixels.
+OQICDC PaintRecord(HWND handle) {
+    CPaintDC paint(handle);
+    HDC dc = paint.GetSafeHdc();
+    return dc ? std::make_shared<__OQIDC>(*dc) : std::make_shared<__OQIDC>();
+}
+
 /// One WM_PAINT of a control that shows a line of text.
 class ControlPainter : public WWindowPainter {
 public:
@@ -28,7 +35,7 @@ public:
         : WWindowPainter(WindowPainter::Metrics(handle)),
           window(*FindWindow(handle)),
           client(GetClientRect(handle)),
-          dc(std::make_shared<__OQIDC>(*CPaintDC(handle).GetSafeHdc())) {}
+          dc(PaintRecord(handle)) {}
 
     /// Centred in the top `height` pixels.
     void Write(std::wstring_view text, int left, int height) const {

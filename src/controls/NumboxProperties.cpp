@@ -103,7 +103,9 @@ private:
         const WNumbox::Settings& settings = control_.settings;
         const std::uint32_t forPixels = settings.style & WNumbox::kPixelTenths ? 1 : settings.decimals;
         const std::uint32_t decimals = DecimalsFor(unit_, settings.decimals, forPixels);
-        return CutValueText(UNITConvToUnitAndString(value, unit_, settings.unitParameter, decimals));
+        return FittedValueText(decimals, false, [&](std::uint32_t fitting, bool) {
+            return UNITConvToUnitAndString(value, unit_, settings.unitParameter, fitting);
+        });
     }
 
     void ShowRangeTexts() const {

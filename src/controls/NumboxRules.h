@@ -52,8 +52,21 @@ constexpr std::uint32_t DecimalsFor(std::int32_t unit, std::uint32_t decimals, s
     return unit == Unit::kPixel && decimals != Unit::kAutomaticDecimals ? forPixels : decimals;
 }
 
-inline NvxStringT CutValueText(const NvxStringT& text) {
+/// `format` (decimals, with unit) in the 31 characters that a value text has. Where the decimals asked for make it too
+/// long, it has as many as fit, and then no unit, which the text is read in anyway: a text cut short could read as
+/// another number or another unit. Only a whole number longer than the room is cut.
+template <class Format>
+NvxStringT FittedValueText(std::uint32_t decimals, bool withUnit, const Format& format) {
     constexpr std::size_t kLongestValueText = 31;
+    constexpr std::uint32_t kAutomaticDecimalsMost = 6;
+    NvxStringT text = format(decimals, withUnit);
+    const bool automatic = decimals == Unit::kAutomaticDecimals;
+    for (auto fewer = static_cast<std::uint32_t>(
+             std::min<std::size_t>(automatic ? kAutomaticDecimalsMost : decimals, kLongestValueText));
+         text.GetLength() > kLongestValueText && fewer > 0;) {
+        text = format(--fewer, withUnit);
+    }
+    if (text.GetLength() > kLongestValueText && withUnit) text = format(0, false);
     return NvxStringT(text.GetView().substr(0, kLongestValueText));
 }
 

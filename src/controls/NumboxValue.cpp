@@ -25,8 +25,9 @@ double ValidatorArgument(const WNumbox::Settings& settings) {
 
 NvxStringT WNumbox::Format(double value) const {
     const std::uint32_t decimals = fomui::DecimalsFor(displayUnit_, settings.decimals, kPixelDecimals);
-    return fomui::CutValueText(
-        UNITConvToUnitAndStringEx(value, displayUnit_, settings.unitParameter, decimals, !HasStyle(kNoUnitInText)));
+    return fomui::FittedValueText(decimals, !HasStyle(kNoUnitInText), [&](std::uint32_t fitting, bool withUnit) {
+        return UNITConvToUnitAndStringEx(value, displayUnit_, settings.unitParameter, fitting, withUnit);
+    });
 }
 
 std::int32_t WNumbox::SetValue(double value) {

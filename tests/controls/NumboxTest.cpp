@@ -93,6 +93,29 @@ TEST_F(NumboxTest, ShowsTheValueAsItsSettingsSay) {
     EXPECT_THAT(messages, IsEmpty());
 }
 
+TEST_F(NumboxTest, AValueTextThatWouldNotFitLosesDecimalsAndThenItsUnitButStillReadsAsTheValue) {
+    const struct {
+        const char* name;
+        std::uint32_t decimals;
+        double value;
+        NvxStringT text;
+    } cases[] = {
+        {"fewer decimals", 60, kMm / 3, L"0.33333333333333337034076749 mm"},
+        {"fewer decimals below zero", 1000, -kMm / 3, L"-0.3333333333333333703407675 mm"},
+        {"no unit", 3, 1e29 * kMm, L"99999999999999991433150857216"},
+    };
+    Box().settings.style = 0x1000;
+    for (const auto& each : cases) {
+        Box().settings.decimals = each.decimals;
+        Box().SetValue(each.value);
+        EXPECT_EQ(Text(), each.text) << each.name;
+        EXPECT_LE(Text().GetLength(), 31U) << each.name;
+        double read = 0;
+        EXPECT_TRUE(WUnit::GetDefaultWUnit().Parse(2, Text().GetView(), &read, 4095, 0)) << each.name;
+        EXPECT_NEAR(read * kMm, each.value, std::abs(each.value) * 1e-9) << each.name;
+    }
+}
+
 TEST_F(NumboxTest, TheSameTextLeavesTheSelectionAlone) {
     SetFocus(window);
     Box().SetValue(10 * kMm + 1);
@@ -275,6 +298,19 @@ TEST_F(NumboxTest, PaintsItsFrameAndButtonsByState) {
     EXPECT_EQ(Screenshot(window).Pixel(80, 10), Scheme(SchemeColor::Window));
     EnableWindow(window, false);
     EXPECT_EQ(Screenshot(window).Pixel(80, 10), face);
+}
+
+TEST_F(NumboxTest, AFieldThatGrewPastTheImageLimitIsPaintedClipped) {
+    // 120 x 24 pixels at 1 dpi are 57600 x 11520 at 480 dpi, more than any image may have.
+    NvxHarness::SetDpi(owner.GetSafeHwnd(), 1);
+    window = AddChild(L"QLM60_Numbox", 101, {0, 0, 120, 24});
+    Box().CreateEdit(WS_VISIBLE);
+    NvxHarness::SetDpi(owner.GetSafeHwnd(), 480);
+    ASSERT_EQ(GetClientRect(window), (CRect{0, 0, 57600, 11520}));
+
+    const Picture picture = Screenshot(window);
+    EXPECT_EQ(picture.Pixel(0, 100), Scheme(SchemeColor::Border));
+    EXPECT_EQ(picture.Pixel(1000, 1000), Scheme(SchemeColor::Window));
 }
 
 TEST_F(NumboxTest, WithTheFlatLookTheFrameShowsOnlyUnderTheCursorOrWithTheFocus) {
