@@ -1,5 +1,6 @@
 #include <Nvx/Metrics.h>
 #include <Nvx/MixinList.h>
+#include <NvxHost/lists/List.h>
 
 #include "HostTest.h"
 
@@ -40,6 +41,27 @@ TEST(ImageLists, AreBoundedAndEndWithTheirLastHandle) {
     EXPECT_GT(CountedImage::alive, 0);
     share = {};
     EXPECT_EQ(CountedImage::alive, 0);
+}
+
+TEST(Lists, CopiesAreValuesThatShareTheirImages) {
+    WCmnUI_List list;
+    list.AddItem(L"a").SetImage(Framework::MakeImage<CountedImage>().get());
+    WCmnUI_List copy = list;
+    copy.AddItem(L"b");
+    list.RemoveAt(0);
+    list.AddItem(L"c");
+    EXPECT_EQ(copy.GetCount(), 2U);
+    EXPECT_EQ(copy.GetAtIndex(0).GetString(), L"a");
+    EXPECT_EQ(list.GetCount(), 1U);
+    EXPECT_EQ(list.GetAtIndex(0).GetString(), L"c");
+    EXPECT_EQ(CountedImage::alive, 1);
+
+    WCmnUI_List emptied = copy;
+    emptied.RemoveAll();
+    EXPECT_EQ(copy.GetCount(), 2U);
+    copy.RemoveAll();
+    EXPECT_EQ(CountedImage::alive, 0);
+    EXPECT_EQ(copy.Find(L"a"), -1);
 }
 
 class Mixins : public testing::Test {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -64,24 +65,26 @@ private:
     Framework::ImageRef<> image_;
 };
 
-/// The value of a list property. Look-ups answer the first match, and an empty item when there is none.
+/// The value of a list property. Look-ups answer the first match, and an empty item when there is none. Copies share
+/// their items until one of them changes, since a list property hands out a copy at every read.
 class NVX_API WCmnUI_List {
 public:
     using WCmnUI_ListIter = std::vector<WCmnUI_ListItem>::const_iterator;
 
-    /// Answers the new item, which stays in its place until the list next changes.
+    /// Answers the new item, which stays in its place until the list next changes or is copied.
     WCmnUI_ListItem& AddItem(NvxStringT text = {}, std::uint64_t itemData = 0, NvxStringT dataString = {}) {
-        return items_.emplace_back(std::move(text), itemData, std::move(dataString));
+        return Own().emplace_back(std::move(text), itemData, std::move(dataString));
     }
     /// Makes room for that many items at once.
-    void Reserve(std::size_t count) { items_.reserve(count); }
+    void Reserve(std::size_t count) { Own().reserve(count); }
     void RemoveAt(std::size_t index);
-    void RemoveAll() { items_.clear(); }
+    /// Keeps the room of items that no copy shares.
+    void RemoveAll();
 
-    std::size_t GetCount() const { return items_.size(); }
+    std::size_t GetCount() const { return Items().size(); }
     const WCmnUI_ListItem& GetAtIndex(std::size_t index) const;
-    WCmnUI_ListIter begin() const { return items_.begin(); }
-    WCmnUI_ListIter end() const { return items_.end(); }
+    WCmnUI_ListIter begin() const { return Items().begin(); }
+    WCmnUI_ListIter end() const { return Items().end(); }
 
     /// The index of the item with that text, or -1.
     int Find(std::wstring_view text) const;
@@ -90,7 +93,13 @@ public:
     const WCmnUI_ListItem& FindByDataString(std::wstring_view dataString) const;
 
 private:
-    std::vector<WCmnUI_ListItem> items_;
+    using Items_ = std::vector<WCmnUI_ListItem>;
+
+    const Items_& Items() const;
+    /// The items, after copying those that another list shares.
+    Items_& Own();
+
+    std::shared_ptr<Items_> items_;
 };
 
 using WCmnUI_ListIter = WCmnUI_List::WCmnUI_ListIter;
