@@ -1,3 +1,4 @@
+#include <NvxFOMUI/Functions.h>
 #include <NvxHost/model/Hatches.h>
 #include <NvxHost/model/MonoBitmaps.h>
 #include <NvxHost/model/PostScript.h>
@@ -119,6 +120,26 @@ TEST_F(FillLists, TextureListsAreKeptUntilRebuiltUnderEitherNameOfTheDefaultLibr
     Catalogue().RebuildTextureFillList(L"NuvexDefaultID_10000");
     EXPECT_NE(Catalogue().FindTextureFill(1, {}).GetImage(), docker.GetAtIndex(1).GetImage());
     EXPECT_NE(Catalogue().FindTextureDialogFill(1, {}).GetImage(), dialog.GetAtIndex(1).GetImage());
+}
+
+TEST_F(FillLists, ATexturePictureOutlivesItsListAndShowsItsOwnTexture) {
+    const auto held = [&](unsigned index) {
+        return Framework::ImageRef<>::Share(Catalogue().GetTextureFillList({}).GetAtIndex(index).GetImage());
+    };
+    const Framework::ImageRef<> first = held(0);
+    const Framework::ImageRef<> second = held(1);
+    Catalogue().RebuildTextureFillList({});
+    Catalogue().RebuildTextureFillList({});
+
+    const Picture shown(40, 40);
+    const Picture expected(40, 40);
+    const Picture other(40, 40);
+    shown.Draw(second.get());
+    const CRect whole(0, 0, 40, 40);
+    TXRSVR_IndexedPaintThumbnail(expected.Dc(), L"", 1, &whole, 40, 40);
+    other.Draw(first.get());
+    EXPECT_TRUE(shown == expected);
+    EXPECT_FALSE(shown == other);
 }
 
 TEST_F(FillLists, PicturesRenderWhenDrawnAndNotWhenListed) {

@@ -88,6 +88,45 @@ void AddPicture(WCmnUI_List& list, std::uint32_t index, const Framework::ImageRe
     item.SetImage(image.get());
 }
 
+/// The previews of one texture list, made in one block that lasts while any of them is held. Made and freed one by one,
+/// the previews of a large library cost the allocator more per texture the more there are.
+class TexturePreviews {
+public:
+    /// Adds to `list` an item for each of the first `count` textures of `library`.
+    static void AddTo(WCmnUI_List& list, const NvxStringT& library, unsigned count) {
+        if (count == 0) return;
+        // The block ends itself when the last of its previews is released.
+        auto* block = std::make_unique<TexturePreviews>(library, count).release();
+        for (unsigned i = 0; i < count; ++i) AddPicture(list, i, Framework::ImageRef<>::Share(&block->previews_[i]));
+        block->Release();
+    }
+
+    TexturePreviews(const NvxStringT& library, unsigned count) {
+        previews_.reserve(count);
+        for (unsigned i = 0; i < count; ++i) previews_.emplace_back(static_cast<int>(i), library, *this);
+    }
+
+private:
+    class Preview final : public FillPreviews::TexturePreviewFromFillIndex {
+    public:
+        Preview(int index, const NvxStringT& library, TexturePreviews& block)
+            : TexturePreviewFromFillIndex(index, library), block_(&block) {}
+
+        void AddRef() const override { block_->shares_.fetch_add(1, std::memory_order_relaxed); }
+        void Release() const override { block_->Release(); }
+
+    private:
+        TexturePreviews* block_;
+    };
+
+    void Release() {
+        if (shares_.fetch_sub(1, std::memory_order_acq_rel) == 1) std::unique_ptr<TexturePreviews>{this};
+    }
+
+    std::atomic<std::size_t> shares_ = 1;
+    std::vector<Preview> previews_;
+};
+
 template <class Preview>
 Framework::ImageRef<> PreviewOf(const HBX_FILL& fill) {
     return MakeImage<Preview>(std::make_shared<WFillHandle>(fill), ColorSystem::ColorContext::GetActiveColorContext());
@@ -272,10 +311,7 @@ const WCmnUI_List& FillListsDatasource::Textures(const NvxStringT& library, bool
     if (!std::exchange(cached.built, true)) {
         const unsigned count = TXRSVR_GetNumberOfTextures(library);
         cached.items.Reserve(count);
-        for (unsigned i = 0; i < count; ++i) {
-            AddPicture(cached.items, i,
-                       MakeImage<FillPreviews::TexturePreviewFromFillIndex>(static_cast<int>(i), library));
-        }
+        TexturePreviews::AddTo(cached.items, library, count);
     }
     return cached.items;
 }
