@@ -131,6 +131,13 @@ BENCHMARK(TextureList)->Arg(100)->Arg(1000)->Arg(10000);
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The budgets are ratios of medians: a single pass on a busy machine says little. Options given later win.
+    std::vector<char*> options{argv[0]};
+    std::string repetitions = "--benchmark_repetitions=5", aggregates = "--benchmark_report_aggregates_only=true";
+    options.insert(options.end(), {repetitions.data(), aggregates.data()});
+    options.insert(options.end(), argv + 1, argv + argc);
+    argc = static_cast<int>(options.size());
+    argv = options.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
 
