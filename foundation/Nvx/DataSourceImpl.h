@@ -3,9 +3,10 @@
 #include <Nvx/IDataSource.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -124,15 +125,43 @@ private:
         const runtime_type_base* type;
     };
 
-    // Names are indexed at the first look-up after their registration. Of two equal names the later one holds.
+    static constexpr std::size_t kNoEntry = SIZE_MAX;
+
+    // Names are indexed at the first look-up after their registration, in one table with room for twice as many, so
+    // that a data source of a thousand names is ready after one allocation. Of two equal names the later one holds.
     const Entry* Find(std::wstring_view name) const {
-        for (; indexed_ < entries_.size(); ++indexed_) index_[entries_[indexed_].name] = indexed_;
-        const auto found = index_.find(name);
-        return found == index_.end() ? nullptr : &entries_[found->second];
+        if (indexed_ < entries_.size()) Index();
+        for (std::size_t slot = FirstSlot(name);; slot = NextSlot(slot)) {
+            const std::size_t at = slots_[slot];
+            if (at == kNoEntry) return nullptr;
+            if (entries_[at].name == name) return &entries_[at];
+        }
     }
 
+    void Index() const {
+        if (slots_.size() < 2 * entries_.size()) {
+            slots_.assign(std::bit_ceil(2 * entries_.size()), kNoEntry);
+            indexed_ = 0;
+        }
+        for (; indexed_ < entries_.size(); ++indexed_) {
+            const std::wstring_view name = entries_[indexed_].name;
+            std::size_t slot = FirstSlot(name);
+            while (slots_[slot] != kNoEntry && entries_[slots_[slot]].name != name) slot = NextSlot(slot);
+            slots_[slot] = indexed_;
+        }
+    }
+
+    std::size_t FirstSlot(std::wstring_view name) const {
+        constexpr std::uint64_t kBasis = 14695981039346656037ULL, kPrime = 1099511628211ULL;
+        std::uint64_t hash = kBasis;
+        for (const wchar_t c : name) hash = (hash ^ static_cast<std::uint64_t>(c)) * kPrime;
+        return static_cast<std::size_t>(hash) & (slots_.size() - 1);
+    }
+    std::size_t NextSlot(std::size_t slot) const { return (slot + 1) & (slots_.size() - 1); }
+
     std::vector<Entry> entries_;
-    mutable std::unordered_map<std::wstring_view, std::size_t> index_;
+    /// Indexes into `entries_`, or kNoEntry; never full.
+    mutable std::vector<std::size_t> slots_ = std::vector<std::size_t>(1, kNoEntry);
     mutable std::size_t indexed_ = 0;
     std::vector<IReflectable::DestroyHandler> destroyHandlers_;
 };

@@ -55,6 +55,25 @@ TEST_F(DataSources, RegisterTheirEntriesOnceAfterConstruction) {
     EXPECT_EQ(counter.GetCount(), 3);
 }
 
+TEST_F(DataSources, FindEveryNameWhileTheyAreAddedAndTheLaterOfTwoEqualNames) {
+    CounterDS source;
+    source.PostConstruct();
+    for (int i = 0; i < 300; ++i) {
+        const NvxStringT name = L"Count" + std::to_wstring(i);
+        source.AddReadOnlyProperty(&source, name, &CounterDS::GetHalf);
+        EXPECT_TRUE(source.IsProperty(name)) << i;
+        EXPECT_FALSE(source.IsWritableProperty(name)) << i;
+        EXPECT_FALSE(source.IsProperty(name + L"x")) << i;
+    }
+    for (int i = 0; i < 300; ++i) EXPECT_TRUE(source.IsProperty(L"Count" + std::to_wstring(i))) << i;
+    EXPECT_FALSE(source.IsProperty(L""));
+
+    source.AddProperty(&source, L"Count7", &CounterDS::GetCount, &CounterDS::SetCount);
+    Set(source, L"Count7", 5);
+    EXPECT_EQ(Get<int>(source, L"Count7"), 5);
+    EXPECT_TRUE(source.IsWritableProperty(L"Count7"));
+}
+
 TEST_F(DataSources, MisuseNamesThePropertyAndChangesNothing) {
     const auto fails = [](const char* text) { return ThrowsMessage<Binding::Error>(HasSubstr(text)); };
     Notifications sent(counter);
