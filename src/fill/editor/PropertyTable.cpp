@@ -1,6 +1,9 @@
 #include <NvxFOMUI/FillStyleUI.h>
 
-#include <string>
+#include <fmt/xchar.h>
+
+#include <iterator>
+#include <string_view>
 
 // The names that the host's layouts bind to. They and their order are part of the interface.
 
@@ -18,7 +21,11 @@ struct Table {
     Editor* editor;
 };
 
-NvxStringT Numbered(const wchar_t* stem, int number) { return stem + std::to_wstring(number); }
+NvxStringT Numbered(const wchar_t* stem, int number) {
+    fmt::basic_memory_buffer<wchar_t, 64> name;
+    fmt::format_to(std::back_inserter(name), L"{}{}", stem, number);
+    return NvxStringT(std::wstring_view(name.data(), name.size()));
+}
 
 void AddFillType(Table table) {
     table.ReadWrite(L"FillTypeCurSel", &Editor::GetFillTypeCurSel, &Editor::SetFillTypeCurSel);
