@@ -24,7 +24,9 @@ WCmnUI_List::Items_& WCmnUI_List::Own() {
 }
 
 void WCmnUI_List::RemoveAt(std::size_t index) {
-    if (index < GetCount()) Own().erase(Own().begin() + static_cast<std::ptrdiff_t>(index));
+    if (index >= GetCount()) return;
+    Items_& items = Own();
+    items.erase(items.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 void WCmnUI_List::RemoveAll() {
