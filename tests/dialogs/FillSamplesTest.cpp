@@ -15,20 +15,12 @@ protected:
     static constexpr RECT kRect{10, 20, 90, 60};
     static constexpr RECT kReversed{90, 60, 10, 20};
 
-    template <class Painter>
-    static Picture Paint(Painter paint, std::uint32_t dpi = 96) {
-        Picture picture(100, 100, dpi, kUntouched);
-        paint(picture.Dc());
-        EXPECT_EQ(picture.Dc()->mapping.mode, MM_TEXT);
-        EXPECT_TRUE(picture.Dc()->saved.empty());
-        return picture;
-    }
-
     Picture TwoColor(int keepTiling = 0, int managed = 0, const RECT& rect = kRect) {
-        return Paint([&](const OQICDC& dc) { PaintBitmapSampleIntoOQICDC(dc, rect, &checks, keepTiling, managed); });
+        return PaintOnBlank(
+            [&](const OQICDC& dc) { PaintBitmapSampleIntoOQICDC(dc, rect, &checks, keepTiling, managed); });
     }
     static Picture Thumbnail(unsigned id, const RECT& rect = kRect, std::uint32_t dpi = 96) {
-        return Paint([&](const OQICDC& dc) { CLRBMP_ThumbnailUsingTempFile(id, dc, &rect); }, dpi);
+        return PaintOnBlank([&](const OQICDC& dc) { CLRBMP_ThumbnailUsingTempFile(id, dc, &rect); }, dpi);
     }
 
     /// Two by two squares, light at the top left.
@@ -76,8 +68,8 @@ TEST_F(FillSamples, AColourBitmapIsTiledAtTheResolutionOfTheDevice) {
     UDIIMG* image = Checkerboard();
     HBX_TILING tiling{254000 / 6, 254000 / 6};
     const auto paint = [&](const OQICDC& dc) { CBMP_PaintSample(dc, kRect, {}, &image, 1, &tiling); };
-    EXPECT_EQ(Quarters(Paint(paint), 16, 16), kCheckerQuarters);
-    EXPECT_EQ(Quarters(Paint(paint, 192), 32, 32), kCheckerQuarters);
+    EXPECT_EQ(Quarters(PaintOnBlank(paint), 16, 16), kCheckerQuarters);
+    EXPECT_EQ(Quarters(PaintOnBlank(paint, 192), 32, 32), kCheckerQuarters);
 }
 
 TEST_F(FillSamples, WithoutAPictureTheSampleIsAnX) {

@@ -14,13 +14,12 @@
 #include <cmath>
 #include <limits>
 
-#include "HostTest.h"
+#include "BlankPicture.h"
 
 // Every flat function, given what a careless or hostile host might pass: each row answers failure or does nothing.
 
 namespace {
 
-constexpr std::uint32_t kUntouched = 0xFF654321;
 constexpr RECT kRect{10, 20, 90, 60};
 constexpr RECT kHuge{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
 constexpr RECT kEmpty{40, 40, 40, 40};
@@ -47,21 +46,13 @@ protected:
         }
     }
 
-    /// A picture on which nothing has been drawn, whose device context must come back as it was given.
-    static Picture Paint(const std::function<void(const OQICDC&)>& paint) {
-        Picture picture(100, 100, 96, kUntouched);
-        paint(picture.Dc());
-        EXPECT_EQ(picture.Dc()->mapping.mode, MM_TEXT);
-        EXPECT_TRUE(picture.Dc()->saved.empty());
-        return picture;
-    }
     static bool Untouched(const Picture& picture) { return picture.CountPixels(kUntouched) == 100 * 100; }
     static void ExpectNothingDrawn(const std::function<void(const OQICDC&)>& paint) {
-        EXPECT_TRUE(Untouched(Paint(paint)));
+        EXPECT_TRUE(Untouched(PaintOnBlank(paint)));
     }
     /// The X of a sample without a picture.
     static Picture XSample(const RECT& rect) {
-        return Paint([&](const OQICDC& dc) { DrawXSample(dc, rect); });
+        return PaintOnBlank([&](const OQICDC& dc) { DrawXSample(dc, rect); });
     }
 
     /// A block that is far too small for whatever it is taken for.
@@ -355,15 +346,16 @@ TEST_F(FlatFunctions, FillSamples) {
          }},
         {"no pattern or no rectangle",
          [&] {
-             EXPECT_TRUE(Paint([&](const OQICDC& dc) { PaintBitmapSampleIntoOQICDC(dc, kRect, nullptr, 0, 0); }) ==
-                         XSample(kRect));
+             EXPECT_TRUE(PaintOnBlank([&](const OQICDC& dc) {
+                             PaintBitmapSampleIntoOQICDC(dc, kRect, nullptr, 0, 0);
+                         }) == XSample(kRect));
              ExpectNothingDrawn([&](const OQICDC& dc) { CLRBMP_ThumbnailUsingTempFile(0, dc, nullptr); });
          }},
         {"a bitmap that is no block, or one byte",
          [&] {
              for (const HMEM bitmap : {kNoBlock, tiny.get()}) {
                  HBX_MONOBMPFILL broken{.bitmap = bitmap};
-                 Paint([&](const OQICDC& dc) { PaintBitmapSampleIntoOQICDC(dc, kRect, &broken, 1, 1); });
+                 PaintOnBlank([&](const OQICDC& dc) { PaintBitmapSampleIntoOQICDC(dc, kRect, &broken, 1, 1); });
              }
          }},
         {"rectangles that are empty, huge or far outside",
@@ -380,8 +372,8 @@ TEST_F(FlatFunctions, FillSamples) {
                  HBX_MONOBMPFILL tiled = pattern;
                  tiled.tiling = tiles;
                  HBX_TILING given = tiles;
-                 Paint([&](const OQICDC& dc) { PaintBitmapSampleIntoOQICDC(dc, kRect, &tiled, 1, 0); });
-                 Paint([&](const OQICDC& dc) { CBMP_PaintSample(dc, kRect, {}, &image, 1, &given); });
+                 PaintOnBlank([&](const OQICDC& dc) { PaintBitmapSampleIntoOQICDC(dc, kRect, &tiled, 1, 0); });
+                 PaintOnBlank([&](const OQICDC& dc) { CBMP_PaintSample(dc, kRect, {}, &image, 1, &given); });
              }
          }},
         {"a sample without an image or tiling shows the X",
@@ -393,9 +385,9 @@ TEST_F(FlatFunctions, FillSamples) {
                       [&](const OQICDC& dc) { CBMP_PaintSample(dc, kRect, {}, &image, 0, &tiling); },
                       [&](const OQICDC& dc) { CLRBMP_ThumbnailUsingTempFile(~0U, dc, &kRect); },
                       [&](const OQICDC& dc) { CLRBMP_ThumbnailUsingTempFile(holdsAnInt, dc, &kRect); }}) {
-                 EXPECT_TRUE(Paint(paint) == XSample(kRect));
+                 EXPECT_TRUE(PaintOnBlank(paint) == XSample(kRect));
              }
-             Paint([&](const OQICDC& dc) { CBMP_PaintSample(dc, kRect, {}, &none, 1, &tiling); });
+             PaintOnBlank([&](const OQICDC& dc) { CBMP_PaintSample(dc, kRect, {}, &none, 1, &tiling); });
          }},
     });
 }
@@ -482,7 +474,7 @@ TEST_F(FlatFunctions, Textures) {
          [&] {
              HBX_TXRINFO info = sample;
              ExpectNothingDrawn([&](const OQICDC& dc) { TXRSVR_PaintThumbnail(dc, &info, CRect(kEmpty), 16, 16); });
-             EXPECT_EQ(Paint([&](const OQICDC& dc) {
+             EXPECT_EQ(PaintOnBlank([&](const OQICDC& dc) {
                            TXRSVR_PaintThumbnail(dc, &info, CRect(kHuge), 16, 16);
                        }).CountPixels(kUntouched),
                        0);

@@ -25,11 +25,6 @@ using NvxHarness::MarkerControl;
 
 constexpr WCmnUI_Guid kTextureOptionsDialog(L"c8842d0c-21ba-4b37-b932-d928cab88a7d");
 
-long Setting(const char* name, long fallback) {
-    const char* text = std::getenv(name);
-    return text ? std::stol(text) : fallback;
-}
-
 class Walk : public HostTest {
 protected:
     /// Steps and gestures, now and then with a key held or a host service failing.

@@ -3,10 +3,18 @@
 #include <NvxHarness/MarkerControl.h>
 #include <Sample/PropertyTypes.h>
 
+#include <cstdlib>
 #include <random>
+#include <string>
 #include <tuple>
 
 #include "HostTest.h"
+
+/// A number that the environment gives, such as NVX_WALK_STEPS, or else `fallback`.
+inline long Setting(const char* name, long fallback) {
+    const char* text = std::getenv(name);
+    return text ? std::stol(text) : fallback;
+}
 
 /// Works data sources at random, through their reflection interface only. What it writes is hostile, or is
 /// something that it has read before.

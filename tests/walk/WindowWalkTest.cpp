@@ -61,11 +61,6 @@ protected:
         NvxHarness::OnHelp([](const NvxStringT&) {});
     }
 
-    static long Setting(const char* name, long fallback) {
-        const char* text = std::getenv(name);
-        return text ? std::stol(text) : fallback;
-    }
-
     // The numeric-entry control.
 
     void MakeOwner() {
