@@ -1,13 +1,13 @@
 #pragma once
 
 #include <Nvx/Export.h>
+#include <unicode/uchar.h>
 
 #include <algorithm>
 #include <atomic>
 #include <compare>
 #include <concepts>
 #include <cstdint>
-#include <cwctype>
 #include <new>
 #include <span>
 #include <string>
@@ -20,6 +20,19 @@ template <class Char>
 using NvxStringViewT = std::basic_string_view<Char>;
 
 enum CaseMode { kMatchCase = 0, kIgnoreCase = 1 };
+
+/// The simple case folding of a character, by ICU's tables of the Unicode character database, so that it is the same
+/// on every machine and whatever the process's locale. A value that is no character comes back unchanged.
+inline char32_t FoldCase(char32_t c) {
+    if (c < 0x80) return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c;
+    return c > 0x10FFFF ? c : static_cast<char32_t>(u_foldCase(static_cast<UChar32>(c), U_FOLD_CASE_DEFAULT));
+}
+
+/// The simple lower-case mapping of a character, by the same tables.
+inline char32_t LowerCase(char32_t c) {
+    if (c < 0x80) return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c;
+    return c > 0x10FFFF ? c : static_cast<char32_t>(u_tolower(static_cast<UChar32>(c)));
+}
 
 /// The string of every interface. It is one pointer wide, and copies share their text.
 template <class Char>
@@ -54,15 +67,21 @@ public:
     View GetView() const { return {GetString(), GetLength()}; }
     operator View() const { return GetView(); }
 
-    /// Negative, zero or positive as this string sorts before, with or after `other`.
+    /// Negative, zero or positive as this string sorts before, with or after `other`. Ignoring case, the two are
+    /// compared character by character as `FoldCase` gives them.
     int Compare(View other, CaseMode mode = kMatchCase) const {
         if (mode == kMatchCase) return GetView().compare(other);
-        return NvxStringT(*this).MakeLower().Compare(NvxStringT(other).MakeLower());
+        const View self = GetView();
+        const auto order = std::lexicographical_compare_three_way(
+            self.begin(), self.end(), other.begin(), other.end(),
+            [](Char a, Char b) { return FoldCase(static_cast<char32_t>(a)) <=> FoldCase(static_cast<char32_t>(b)); });
+        return order < 0 ? -1 : order > 0 ? 1 : 0;
     }
 
+    /// Lowers every letter by `LowerCase`.
     NvxStringT& MakeLower() {
         std::basic_string<Char> text(GetView());
-        for (Char& c : text) c = static_cast<Char>(std::towlower(static_cast<std::wint_t>(c)));
+        for (Char& c : text) c = static_cast<Char>(LowerCase(static_cast<char32_t>(c)));
         return *this = text;
     }
 

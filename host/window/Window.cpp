@@ -18,14 +18,18 @@ namespace {
 
 constexpr std::uint32_t kRedrawOnResize = CS_HREDRAW | CS_VREDRAW;
 
-NvxStringT ClassKey(std::wstring_view name) { return NvxStringT(name).MakeLower(); }
+struct IgnoringCase {
+    bool operator()(const NvxStringT& a, const NvxStringT& b) const {
+        return a.Compare(b, NvxPlatform::kIgnoreCase) < 0;
+    }
+};
 
-std::map<NvxStringT, WNDCLASSW>& Classes() {
-    static std::map<NvxStringT, WNDCLASSW> classes = {
+std::map<NvxStringT, WNDCLASSW, IgnoringCase>& Classes() {
+    static std::map<NvxStringT, WNDCLASSW, IgnoringCase> classes = {
         {L"", {L"", kRedrawOnResize, DefWindowProcW}},
-        {L"edit", {L"Edit", kRedrawOnResize, NvxHost::EditProc}},
-        {L"static", {L"Static", kRedrawOnResize, NvxHost::StaticProc}},
-        {L"button", {L"Button", kRedrawOnResize, NvxHost::ButtonProc}},
+        {L"Edit", {L"Edit", kRedrawOnResize, NvxHost::EditProc}},
+        {L"Static", {L"Static", kRedrawOnResize, NvxHost::StaticProc}},
+        {L"Button", {L"Button", kRedrawOnResize, NvxHost::ButtonProc}},
     };
     return classes;
 }
@@ -106,17 +110,17 @@ std::vector<HWND> NvxHost::ChildrenOf(HWND handle) { return Read(handle, &Window
 
 bool RegisterClassW(const WNDCLASSW& windowClass) {
     return !NvxHost::Fails("RegisterClass") && windowClass.procedure &&
-           Classes().emplace(ClassKey(windowClass.name), windowClass).second;
+           Classes().emplace(windowClass.name, windowClass).second;
 }
 
 void UnregisterClassW(std::wstring_view name) {
-    const NvxStringT key = ClassKey(name);
-    Classes().erase(key);
-    DestroyWindowsIf([&](const Window& window) { return ClassKey(window.className) == key; });
+    Classes().erase(NvxStringT(name));
+    DestroyWindowsIf(
+        [&](const Window& window) { return window.className.Compare(name, NvxPlatform::kIgnoreCase) == 0; });
 }
 
 std::optional<WNDCLASSW> GetClassInfoW(std::wstring_view name) {
-    const auto found = Classes().find(ClassKey(name));
+    const auto found = Classes().find(NvxStringT(name));
     return found == Classes().end() ? std::nullopt : std::optional(found->second);
 }
 

@@ -1,6 +1,9 @@
 #include <Nvx/Metrics.h>
 #include <Nvx/MixinList.h>
 #include <NvxHost/lists/List.h>
+#include <NvxHost/window/Window.h>
+
+#include <clocale>
 
 #include "HostTest.h"
 
@@ -122,6 +125,42 @@ TEST(NameHash, SamplesEveryThirdCharacterOfALongName) {
     EXPECT_EQ(hash(L"aspect"), 0x932c3b5b4a27e04aU);
     EXPECT_EQ(hash(name, 4), hash(name));
     EXPECT_NE(hash(name, 24), hash(name));
+}
+
+TEST(IgnoringCase, FoldsEveryLetterAloneTheSameInEveryLocale) {
+    const struct {
+        const wchar_t* a;
+        const wchar_t* b;
+        int order;
+    } cases[] = {
+        {L"Dusk", L"dUSK", 0},      {L"Жук", L"жук", 0},         {L"Éclair", L"éCLAIR", 0},
+        {L"Δelta", L"δELTA", 0},    {L"Σίσυφος", L"ΣΊΣΥΦΟΣ", 0}, {L"\U00010400", L"\U00010428", 0},
+        {L"Straße", L"STRASSE", 1}, {L"dusk", L"DUST", -1},      {L"Ж", L"жук", -1},
+        {L"Zebra", L"ärger", -1},
+    };
+    const auto ignoringCase = [](const NvxStringT& a, const NvxStringT& b) {
+        const int order = a.Compare(b, NvxPlatform::kIgnoreCase);
+        return (order > 0) - (order < 0);
+    };
+    const std::string kept = std::setlocale(LC_ALL, nullptr);
+    for (const char* locale : {"C", "C.UTF-8"}) {
+        if (!std::setlocale(LC_ALL, locale)) continue;
+        for (const auto& each : cases) {
+            SCOPED_TRACE(testing::Message() << locale << ": " << NvxUtils::String::ToUtf8(each.a));
+            EXPECT_EQ(ignoringCase(each.a, each.b), each.order);
+            EXPECT_EQ(ignoringCase(each.b, each.a), -each.order);
+            EXPECT_NE(NvxStringT(each.a).Compare(each.b), 0) << "case mode 0 stays exact";
+        }
+    }
+    std::setlocale(LC_ALL, kept.c_str());
+}
+
+TEST(WindowClasses, AreFoundByTheirNameInAnyCase) {
+    ASSERT_TRUE(RegisterClassW({.name = L"Σίσυφος", .procedure = DefWindowProcW}));
+    EXPECT_FALSE(RegisterClassW({.name = L"σίσυφοσ", .procedure = DefWindowProcW}));
+    EXPECT_EQ(GetClassInfoW(L"ΣΊΣΥΦΟΣ").value_or(WNDCLASSW()).name, L"Σίσυφος");
+    UnregisterClassW(L"σΊσυφος");
+    EXPECT_FALSE(GetClassInfoW(L"Σίσυφος"));
 }
 
 }  // namespace
