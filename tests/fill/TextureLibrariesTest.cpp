@@ -244,6 +244,57 @@ TEST_F(TextureLibraries, WhenTheNextLibraryCannotBeLoadedDeletingItsLastTextureS
     EXPECT_EQ(Int(L"TextureParameterUsed1"), 1);
 }
 
+TEST_F(TextureLibraries, AfterDeletingTheCurrentItemIsTheTextureShownAndNotANamesakeInAnotherCase) {
+    for (const wchar_t* name : {L"Dusk", L"X", L"dusk", L"Y", L"Z"}) SaveAs(L"Mine", name);
+    ChooseLibrary(L"Mine");
+    Choose(1);
+    TXR_WriteLastUsedName(L"Mine", L"X", GetUtilForTexture()->textureProfile);
+    Delete();
+    EXPECT_EQ(Text(L"TextureName"), L"dusk");
+    EXPECT_EQ(CurrentIndex(), 1U);
+    EXPECT_EQ(LastTexture(L"Mine"), L"dusk");
+
+    // Where the neighbour will not load, the last used texture is shown, and its own place is current.
+    Choose(2);
+    {
+        NvxHarness::Failing failing("TXRSVR_IndexedTxrGet");
+        Delete();
+    }
+    EXPECT_THAT(Names(L"Mine"), ElementsAre(L"Dusk", L"dusk", L"Z"));
+    EXPECT_EQ(Text(L"TextureName"), L"dusk");
+    EXPECT_EQ(CurrentIndex(), 1U);
+
+    // A last used name that the library holds only in another case is the first name that matches it so.
+    Choose(2);
+    TXR_WriteLastUsedName(L"Mine", L"DUSK", GetUtilForTexture()->textureProfile);
+    {
+        NvxHarness::Failing failing("TXRSVR_IndexedTxrGet");
+        Delete();
+    }
+    EXPECT_EQ(Text(L"TextureName"), L"Dusk");
+    EXPECT_EQ(CurrentIndex(), 0U);
+}
+
+TEST_F(TextureLibraries, LastUsedNamesInAnotherCaseOfAnyScriptAreHandedOn) {
+    for (const auto& [stored, written] : {std::pair{L"Жук", L"жук"}, {L"Éclair", L"éCLAIR"}, {L"Δelta", L"δELTA"}}) {
+        SCOPED_TRACE(NvxUtils::String::ToUtf8(stored));
+        SaveAs(stored, stored);
+        SaveAs(stored, L"Next");
+        ChooseLibrary(stored);
+        Choose(0);
+        TXR_WriteLastUsedName(stored, written, GetUtilForTexture()->textureProfile);
+        Delete();
+        EXPECT_EQ(LastTexture(stored), L"Next");
+
+        TXR_WriteLastUsedName(L"Header", written, GetUtilForTexture()->folderProfile);
+        Delete();
+        EXPECT_THAT(ListedLibraries(), ElementsAre(L"Styles", L"Samples"));
+        EXPECT_EQ(LastLibrary(), kSamples);
+        EXPECT_EQ(Item(L"CurrentTextureFillLibraryItem").GetString(), L"Samples");
+        EXPECT_EQ(Text(L"TextureName"), L"Embers");
+    }
+}
+
 TEST_F(TextureLibraries, ALibraryGoesWithItsLastTexture) {
     SaveAs(L"Mine", L"Dusk");
     TXR_WriteLastUsedName(L"Header", kSamples, GetUtilForTexture()->folderProfile);

@@ -107,14 +107,20 @@ std::optional<Removal> RemoveTexture(const NvxStringT& library, const NvxStringT
 
 NvxStringT LastUsedTexture(const NvxStringT& library) { return NameList::OfLibrary(library).LastUsed(); }
 
-unsigned ListedPlace(HBX_TXRINFO& info, unsigned fallback) {
+unsigned ListedPlace(HBX_TXRINFO& info, unsigned place) {
     const std::vector<NvxStringT> names = NameList::OfLibrary(FieldText(info.library)).ReadAll();
     const NvxStringT name = FieldText(info.texture);
-    const auto found = std::ranges::find_if(
-        names, [&](const NvxStringT& each) { return each.Compare(name, NvxPlatform::kIgnoreCase) == 0; });
-    if (found != names.end()) return found - names.begin();
-    if (fallback < names.size()) NvxUtl::StringCopy(info.texture, names[fallback]);
-    return fallback;
+    if (place < names.size() && names[place] == name) return place;
+    // A library may hold names that differ only in case, so one that matches exactly comes first.
+    auto found = std::ranges::find(names, name);
+    if (found == names.end()) {
+        found = std::ranges::find_if(
+            names, [&](const NvxStringT& each) { return each.Compare(name, NvxPlatform::kIgnoreCase) == 0; });
+    }
+    if (found == names.end() && place < names.size()) found = names.begin() + place;
+    if (found == names.end()) return place;
+    NvxUtl::StringCopy(info.texture, *found);
+    return found - names.begin();
 }
 
 std::optional<NvxStringT> RemoveTextureLibrary(const NvxStringT& library) {

@@ -27,7 +27,8 @@ std::optional<NvxStringT> RemoveTextureLibrary(const NvxStringT& library);
 
 /// The name that `library` keeps as its last used texture.
 NvxStringT LastUsedTexture(const NvxStringT& library);
-/// Where the library of `info` lists its texture. When it does not, `info` takes the name at `fallback`, if any.
-unsigned ListedPlace(HBX_TXRINFO& info, unsigned fallback);
+/// Where the library of `info` lists its texture: `place` when the name there is the texture's, else where the name
+/// is, matched exactly before ignoring case, or else `place`. `info` takes the name as listed there, if any.
+unsigned ListedPlace(HBX_TXRINFO& info, unsigned place);
 
 }  // namespace fomui
