@@ -75,7 +75,7 @@ public:
         const auto order = std::lexicographical_compare_three_way(
             self.begin(), self.end(), other.begin(), other.end(),
             [](Char a, Char b) { return FoldCase(static_cast<char32_t>(a)) <=> FoldCase(static_cast<char32_t>(b)); });
-        return order < 0 ? -1 : order > 0 ? 1 : 0;
+        return std::is_lt(order) ? -1 : std::is_gt(order) ? 1 : 0;
     }
 
     /// Lowers every letter by `LowerCase`.
